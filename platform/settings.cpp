@@ -1,5 +1,6 @@
 #include "platform/settings.h"
 
+#include <QSettings>
 #include <QStringList>
 #include <QVariant>
 

@@ -10,11 +10,12 @@
 // means defaults on reading and nothing stored on writing.
 #pragma once
 
-#include <QSettings>
 #include <QString>
 
 #include <memory>
 #include <optional>
+
+class QSettings;
 
 namespace settings {
 
