@@ -1,0 +1,43 @@
+// The programs' help: a bundled HTML page in a window of its own beside the main
+// window. F1 and the `help` function of the programs open it.
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <QWidget>
+
+class QTextBrowser;
+
+namespace help {
+
+// A non-modal window with a browser over one HTML page (links between bundled pages
+// work; outside links open in the desktop's browser). The page is loaded when the
+// window is first shown; a page that does not exist shows a one-line notice instead.
+class window : public QWidget {
+    Q_OBJECT
+
+  public:
+    // source: a file path, a Qt resource path (":/..."), or a "file:" or "qrc:" URL.
+    explicit window(QString source, QWidget* parent = nullptr);
+
+    const QString& source() const { return source_; }
+    QTextBrowser* browser() const { return browser_; }
+
+    // Shows the window, loading the page the first time, and brings it to the front.
+    void show_help();
+
+    // The URL the browser loads for a source.
+    static QUrl source_url(const QString& source);
+
+  private:
+    QString source_;
+    QTextBrowser* browser_;
+    bool loaded_ = false;
+};
+
+// Shows the help page source for owner (not null): the window made by an earlier call for the
+// same owner and source is brought back, otherwise a new one is made that lives as
+// long as owner. Returns the window.
+window* show(QWidget* owner, const QString& source);
+
+}  // namespace help

@@ -1,0 +1,32 @@
+#include "platform/ini_location.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+namespace settings {
+namespace {
+
+// Tries it: permission bits say nothing for root or on a read-only mount.
+bool can_make_files_in(const QString& folder) {
+    QTemporaryFile probe(folder + QStringLiteral("/.write-probe-XXXXXX"));
+    return probe.open();  // removed again when probe goes
+}
+
+}  // namespace
+
+QString ini_file_location(const QString& executable_path, const QString& file_name,
+                          const QString& config_folder) {
+    const QString beside = QFileInfo(executable_path).absolutePath();
+    if (can_make_files_in(beside)) return QDir(beside).absoluteFilePath(file_name);
+    QDir().mkpath(config_folder);
+    return QDir(config_folder).absoluteFilePath(file_name);
+}
+
+QString ini_file_location(const QString& executable_path, const QString& file_name) {
+    return ini_file_location(executable_path, file_name,
+                             QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+}
+
+}  // namespace settings
