@@ -6,7 +6,8 @@
 // inside the buffer, cut to size - 1 characters when it does not fit. Each returns
 // the number of characters actually stored (the cut count, never more than
 // size - 1, and 0 when size is 0), so buffer[result] is the terminator.
-// A cut text is the leading part of the whole one.
+// A cut text is the leading part of the whole one. The buffer may be null only
+// when size is 0.
 //
 // Numbers are written with the C library's printf in the C locale; "extended" is
 // long double (80-bit, 64-bit mantissa). Infinities and NaNs come out as the
