@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "formats/sfmts.h"
 #include "text_of.h"
@@ -90,10 +91,18 @@ TEST(ApproximateFraction, FirstFractionWithinTolerance) {
 }
 
 TEST(ApproximateFraction, SameAsTryingEveryDenominator) {
-    // Values across [0, 1) on an irregular grid, with the tolerances in use.
+    // Values across [0, 1) on an irregular grid, and simple fractions themselves
+    // (where i/a is a whole number, or a hair off one), with the tolerances in use.
+    std::vector<double> values;
+    for (int k = 0; k < 400; ++k) values.push_back(std::fmod(k * 0.6180339887498949 + 0.0007, 1.0));
+    for (int q = 2; q <= 60; ++q) {
+        for (int p = 1; p < q; ++p) {
+            const double a = static_cast<double>(p) / q;
+            values.insert(values.end(), {a, std::nextafter(a, 0.0), std::nextafter(a, 1.0)});
+        }
+    }
     for (double tolerance : {0.1, 0.01, 0.001, 1e-4, 1e-5, 1e-6}) {
-        for (int k = 0; k < 400; ++k) {
-            double a = std::fmod(k * 0.6180339887498949 + 0.0007, 1.0);
+        for (double a : values) {
             ASSERT_EQ(Approximate(a, tolerance), ReferenceSearch(a, tolerance))
                 << a << " tol " << tolerance;
         }
