@@ -54,7 +54,7 @@ void ApproximateFraction(double a, double tolerance, int32_t& numerator, int32_t
         numerator = static_cast<int32_t>(p);
         denominator = static_cast<int32_t>(q);
     };
-    // Below the tolerance, negative, or NaN: no fraction.
+    // Below the tolerance (zero and negative values too, for a positive one) or NaN.
     if (!(a >= tolerance)) return;
     const long double tol = tolerance;
 
