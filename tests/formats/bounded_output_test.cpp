@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ struct RoutineCase {
     Write write;
     size_t full_length;  // the length of the whole text, counted by hand
 };
+
+void PrintTo(const RoutineCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 constexpr long double kInf = std::numeric_limits<long double>::infinity();
 
