@@ -10,7 +10,7 @@ using namespace builtin_detail;
 namespace {
 
 // ln(2|x|) + 1/(4x^2): arsh and arch of a large |x|, exact there to the last bit.
-// Used only where the plain formula overflows or cancels to a non-finite value.
+// Used only where the plain formula overflows.
 long double area_of_large(long double x) {
     const long double ax = std::fabs(x);
     return std::log(2 * ax) + 1 / (4 * ax * ax);
@@ -38,14 +38,16 @@ long double builtin_ctanh(long double x) {
 }
 
 long double builtin_arsh(long double x) {
+    // For negative x the formula cancels: x + root loses a digit per factor
+    // of ten of |x| and below about -1e8 is 0 or negative (the rounded root
+    // falls short of |x|), giving -Inf, NaN or a positive number. arsh is
+    // odd, so negative arguments take the formula at -x.
+    if (x < 0) return -builtin_arsh(-x);
     // The square root is taken in double, as it always was.
     const double root = std::sqrt(static_cast<double>(x * x + 1));
     const long double r = std::log(x + root);
-    // x^2 + 1 overflows a double above about 1.3e154, and below about -1e8
-    // x + root cancels to 0 or below (the rounded root falls short of |x|):
-    // the formula then gives an infinity or a NaN where the true value is
-    // finite, so those arguments take the asymptotic form instead.
-    if (!std::isfinite(r) && std::isfinite(x)) return x < 0 ? -area_of_large(x) : area_of_large(x);
+    // x^2 + 1 overflows a double above about 1.3e154.
+    if (std::isinf(r) && std::isfinite(x)) return area_of_large(x);
     return r;
 }
 
