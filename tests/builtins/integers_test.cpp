@@ -156,6 +156,17 @@ TEST(Prime, AgreesWithTrialDivisionUpToThreeMillion) {
     }
 }
 
+// The primality verdict for every number below 2 * 10^7 against a sieve of
+// Eratosthenes: far past the small-prime filter, into the Miller-Rabin range.
+TEST(Prime, VerdictAgreesWithASieveBelowTwentyMillion) {
+    constexpr uint64_t limit = 20000000;
+    std::vector<bool> composite(limit, false);
+    for (uint64_t i = 2; i * i < limit; ++i)
+        if (!composite[i])
+            for (uint64_t j = i * i; j < limit; j += i) composite[j] = true;
+    for (uint64_t n = 2; n < limit; ++n) ASSERT_EQ(is_prime_u64(n), !composite[n]) << n;
+}
+
 // Random arguments as large as trial division can afford in a test.
 TEST(Prime, AgreesWithTrialDivisionOnRandomLargeArguments) {
     std::mt19937_64 random(2024);
