@@ -320,14 +320,20 @@ TEST(RegExpCompile, Hints) {
         bool anchored;
         const char* required;  // null: none
     } cases[] = {
-        {"x*abc", 0, false, "abc"},    {"xa|b", 0, false, nullptr},    {"abc", 'a', false, nullptr},
-        {"a.*", 'a', false, nullptr},  {"^a", 0, true, nullptr},       {"^a|b", 0, false, nullptr},
-        {"(a|b)*c", 0, false, "c"},    {"a?bc(def)g", 0, false, "bc"},  // texts inside groups are
-                                                                        // not on the chain
-        {"x*ab.cd", 0, false, "cd"},   // equal lengths: the later text wins
-        {"x?a+b", 0, false, "b"},      // a+ is a repetition node, not a text
-        {"(ab)*", 0, false, nullptr},  // nothing on the chain
-        {"\\.x", '.', false, nullptr}, {"(a)b", 0, false, nullptr},
+        {"x*abc", 0, false, "abc"},
+        {"xa|b", 0, false, nullptr},
+        {"abc", 'a', false, nullptr},
+        {"a.*", 'a', false, nullptr},
+        {"^a", 0, true, nullptr},
+        {"^a|b", 0, false, nullptr},
+        {"(a|b)*c", 0, false, "c"},
+        {"a?bc(def)g", 0, false, "bc"},  // texts inside groups are
+                                         // not on the chain
+        {"x*ab.cd", 0, false, "cd"},     // equal lengths: the later text wins
+        {"x?a+b", 0, false, "b"},        // a+ is a repetition node, not a text
+        {"(ab)*", 0, false, nullptr},    // nothing on the chain
+        {"\\.x", '.', false, nullptr},
+        {"(a)b", 0, false, nullptr},
     };
     for (const auto& c : cases) {
         TRegExp re(c.pattern);
