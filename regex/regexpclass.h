@@ -70,12 +70,12 @@ class TRegExp {
 
   private:
     struct Parsed;
-    // One nested match in progress on the matcher's stack: node is the RX_ALT
-    // alternative being tried, the group boundary, or the simple repetition;
-    // pos the position saved there (a repetition's start); cand and end the
-    // repetition's current candidate and the end of its greedy run.
+    // One nested match in progress on the matcher's stack. A real choice is
+    // one frame {the RX_ALT alternative being tried, the position there}; a
+    // simple repetition two: {its node, its start} then {-(candidate + 1), the
+    // end of its greedy run} (negative, so the kinds tell apart from the top).
     struct Frame {
-        std::int32_t node, pos, cand, end;
+        std::int32_t node, pos;
     };
     // Starts in [lo, end] from which a simple repetition is known to fail.
     struct RepFailure {
@@ -103,9 +103,13 @@ class TRegExp {
     // Matcher (regexpmatch.cpp).
     void PrepareMatcher();
     bool Attempt(int start);
+    void Replay(int start);
+    int Lookahead(int next) const;
+    int LastOccurrence(int node) const;
     bool InSet(int node, unsigned char c) const;
     int RunEnd(int node, int pos, int limit);
     int Candidate(int from, int lowest, int lookahead, int next);
+    void Spend(long amount);
     void EnableMemo();
     bool MemoHas(int node, int pos) const;
     void MemoSet(int node, int pos);
@@ -133,6 +137,9 @@ class TRegExp {
     std::uint64_t start_bits_[4] = {};       // bytes (0 = end) where an attempt may succeed
     bool start_filter_ = false;
     int node_count_ = 0;
+    static constexpr int kMaxRequired = 8;
+    int required_nodes_[kMaxRequired] = {};  // nodes every match must pass
+    int required_count_ = 0;
 
     // Matcher scratch, kept between Execs to reuse the memory.
     std::vector<Frame> frames_;

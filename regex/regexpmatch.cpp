@@ -1,11 +1,17 @@
 // TRegExp matcher: leftmost-first backtracking over the compiled nodes.
 //
-// The matching is the textbook recursive one - every real choice, group
-// boundary and repetition candidate nests a match of "the rest of the
-// pattern" - run on an explicit stack of frames so that long subjects cannot
-// exhaust the machine stack. A nested match that succeeds ends the whole
-// attempt; registers are written only while that success unwinds, innermost
-// frame first and only into registers still null.
+// The matching is the textbook recursive one - every real choice and every
+// repetition candidate nests a match of "the rest of the pattern" - run on an
+// explicit stack of frames so that long subjects cannot exhaust the machine
+// stack. A nested match that succeeds ends the whole attempt.
+//
+// Group boundaries. The recursive formulation also nests at RX_OPEN/RX_CLOSE,
+// only to write the register while a success unwinds, innermost first and only
+// into a register still null - that is, the boundary met last on the
+// successful path wins. A boundary has no alternative of its own, so it is
+// passed straight through here; on success the path is replayed forward from
+// the frames (which record every choice taken) and each boundary overwrites its
+// register, giving the same registers without a frame per boundary.
 //
 // Failure memory. Whether a nested match from node N at position P succeeds
 // is a pure function of (N, P) within one Exec:
@@ -16,7 +22,7 @@
 //  - the registers are written only after success has been decided, and
 //    nothing reads them while matching, so a failed path leaves no trace that a
 //    later path could see;
-//  - a simple repetition's lookahead character comes from its own next node,
+//  - a simple repetition's lookahead character comes from the nodes after it,
 //    and its candidates are tried in a fixed order decided by (node, start).
 // So a failed (N, P) fails every time, and remembering it changes only the
 // time taken: the match found and its registers are exactly those of the plain
@@ -132,6 +138,40 @@ void TRegExp::PrepareMatcher() {
     }
     start_filter_ = !anything;
     for (int i = 0; i < 4; ++i) start_bits_[i] = bits[i];
+
+    // With a single top-level branch, every consuming node on the top-level
+    // chain (not inside a choice, repetition or group) is part of every match.
+    required_count_ = 0;
+    if (code[NextAt(code, 1)] != RX_END) return;
+    for (int at = 1 + kHeader; at != 0 && required_count_ < kMaxRequired; at = NextAt(code, at)) {
+        const unsigned char op = code[at];
+        if (op == RX_TEXT || op == RX_IN_SET || op == RX_NOT_IN_SET)
+            required_nodes_[required_count_++] = at;
+        else if (op == RX_PLUS_SIMPLE && code[at + kHeader] != RX_ANY)
+            required_nodes_[required_count_++] = at + kHeader;
+    }
+}
+
+// Start of the last place in the subject where the one-character or text node
+// at `node` can match, or -1 when it can match nowhere.
+int TRegExp::LastOccurrence(int node) const {
+    const unsigned char* code = program_->code;
+    const unsigned char* s = reinterpret_cast<const unsigned char*>(subject_start_);
+    if (code[node] == RX_TEXT) {
+        const unsigned char* text = code + node + kHeader;
+        const int n = static_cast<int>(std::strlen(reinterpret_cast<const char*>(text)));
+        for (int p = length_ - n; p >= 0; --p) {
+            const void* hit = memrchr(s, text[0], static_cast<std::size_t>(p) + 1);
+            if (hit == nullptr) return -1;
+            p = static_cast<int>(static_cast<const unsigned char*>(hit) - s);
+            if (std::memcmp(s + p, text, static_cast<std::size_t>(n)) == 0) return p;
+        }
+        return -1;
+    }
+    const bool in = code[node] == RX_IN_SET;
+    for (int p = length_ - 1; p >= 0; --p)
+        if (InSet(node, s[p]) == in) return p;
+    return -1;
 }
 
 bool TRegExp::InSet(int node, unsigned char c) const {
@@ -164,8 +204,14 @@ int TRegExp::RunEnd(int node, int pos, int limit) {
         }
         default: status_ = 12; return pos;
     }
-    work_ += end - pos;
+    Spend(end - pos);
     return end;
+}
+
+// Counts matching work; past the limit the failure memory is switched on.
+void TRegExp::Spend(long amount) {
+    work_ += amount;
+    if (work_ > work_limit_ && !memo_on_) EnableMemo();
 }
 
 void TRegExp::EnableMemo() {
@@ -201,14 +247,14 @@ int TRegExp::Candidate(int from, int lowest, int lookahead, int next) {
             const void* hit =
                 memrchr(s + lowest, lookahead, static_cast<std::size_t>(j - lowest + 1));
             if (hit == nullptr) {
-                work_ += j - lowest + 1;
+                Spend(j - lowest + 1);
                 return -1;
             }
             int found = static_cast<int>(static_cast<const unsigned char*>(hit) - s);
-            work_ += j - found + 1;
+            Spend(j - found + 1);
             j = found;
         } else {
-            ++work_;
+            Spend(1);
         }
         if (!memo_on_ || !MemoHas(next, j)) return j;
     }
@@ -264,7 +310,7 @@ step:
                     next = at + kHeader;  // one alternative: no real choice
                     break;
                 }
-                frames_.push_back({at, pos, 0, 0});
+                frames_.push_back({at, pos});
                 call = at + kHeader;
                 goto enter;
             case RX_LOOP:
@@ -305,24 +351,19 @@ step:
                         top = std::min(f.end, f.lo + min - 1);
                     }
                 }
-                const int lookahead = code[next] == RX_TEXT ? code[next + kHeader] : -1;
-                const int j = Candidate(top, pos + min, lookahead, next);
+                const int j = Candidate(top, pos + min, Lookahead(next), next);
                 if (j < 0) {
                     NoteRepFailure(at, pos, end);
                     goto fail;
                 }
-                if (!memo_on_ && work_ > work_limit_) EnableMemo();
-                frames_.push_back({at, pos, j, end});
+                frames_.push_back({at, pos});
+                frames_.push_back({-(j + 1), end});
                 pos = j;
                 at = next;
                 continue;
             }
             default:
-                if (IsOpen(op) || IsClose(op)) {
-                    frames_.push_back({at, pos, 0, 0});
-                    call = next;
-                    goto enter;
-                }
+                if (IsOpen(op) || IsClose(op)) break;  // replayed on success
                 status_ = 2;
                 goto fail;
         }
@@ -335,7 +376,7 @@ step:
 
 enter:
     // Start the nested match (call, pos) of the frame just pushed or resumed.
-    if (++work_ > work_limit_ && !memo_on_) EnableMemo();
+    Spend(1);
     if (call == 0) {
         status_ = 2;
         goto fail;
@@ -347,50 +388,93 @@ enter:
 fail:
     // The innermost nested match failed: resume the frame that started it.
     while (!frames_.empty()) {
-        Frame& f = frames_.back();
-        const unsigned char op = code[f.node];
-        const int next = NextAt(code, f.node);
-        if (op == RX_ALT) {
-            if (memo_on_) MemoSet(f.node + kHeader, f.pos);
+        Frame& top = frames_.back();
+        if (top.node >= 0) {  // a real choice
+            const int next = NextAt(code, top.node);
+            if (memo_on_) MemoSet(top.node + kHeader, top.pos);
             if (next != 0 && code[next] == RX_ALT) {
-                f.node = next;
-                pos = f.pos;
+                top.node = next;
+                pos = top.pos;
                 call = next + kHeader;
                 goto enter;
             }
-        } else if (op == RX_STAR_SIMPLE || op == RX_PLUS_SIMPLE) {
-            if (memo_on_) MemoSet(next, f.cand);
-            const int min = op == RX_PLUS_SIMPLE ? 1 : 0;
-            const int lookahead = code[next] == RX_TEXT ? code[next + kHeader] : -1;
-            const int j = Candidate(f.cand - 1, f.pos + min, lookahead, next);
-            if (j >= 0) {
-                if (!memo_on_ && work_ > work_limit_) EnableMemo();
-                f.cand = j;
-                pos = j;
-                at = next;
-                goto step;
-            }
-            NoteRepFailure(f.node, f.pos, f.end);
-        } else if (memo_on_) {
-            MemoSet(next, f.pos);  // a group boundary
+            frames_.pop_back();
+            continue;
         }
+        // A simple repetition: {node, start} below {-(candidate + 1), run end}.
+        const Frame base = frames_[frames_.size() - 2];
+        const int next = NextAt(code, base.node);
+        const int cand = -top.node - 1;
+        if (memo_on_) MemoSet(next, cand);
+        const int min = code[base.node] == RX_PLUS_SIMPLE ? 1 : 0;
+        const int j = Candidate(cand - 1, base.pos + min, Lookahead(next), next);
+        if (j >= 0) {
+            top.node = -(j + 1);
+            pos = j;
+            at = next;
+            goto step;
+        }
+        NoteRepFailure(base.node, base.pos, top.pos);
+        frames_.pop_back();
         frames_.pop_back();
     }
     return false;
 
 success:
-    for (int r = 0; r < kGroups; ++r) start_registers_[r] = end_registers_[r] = nullptr;
-    for (auto f = frames_.rbegin(); f != frames_.rend(); ++f) {
-        const unsigned char op = code[f->node];
-        if (IsOpen(op) && start_registers_[op - RX_OPEN] == nullptr)
-            start_registers_[op - RX_OPEN] = subject_start_ + f->pos;
-        else if (IsClose(op) && end_registers_[op - RX_CLOSE] == nullptr)
-            end_registers_[op - RX_CLOSE] = subject_start_ + f->pos;
-    }
+    Replay(start);
     start_registers_[0] = subject_start_ + start;
     end_registers_[0] = subject_start_ + pos;
     input_ = subject_start_ + pos;
     return true;
+}
+
+// The character every candidate of a simple repetition must show: the first
+// character of the text that follows it, looking through group boundaries and
+// empty nodes (which consume nothing); -1 when no text follows directly.
+int TRegExp::Lookahead(int next) const {
+    const unsigned char* code = program_->code;
+    while (next != 0 && (code[next] == RX_EMPTY || IsOpen(code[next]) || IsClose(code[next])))
+        next = NextAt(code, next);
+    return next != 0 && code[next] == RX_TEXT ? code[next + kHeader] : -1;
+}
+
+// Walks the successful path again from start, taking at each real choice and
+// each simple repetition what its frame records, and sets every group register
+// at its boundaries; the boundary met last wins.
+void TRegExp::Replay(int start) {
+    const unsigned char* code = program_->code;
+    for (int r = 0; r < kGroups; ++r) start_registers_[r] = end_registers_[r] = nullptr;
+    std::size_t k = 0;
+    int pos = start;
+    for (int at = 1; at != 0 && code[at] != RX_END;) {
+        const unsigned char op = code[at];
+        int next = NextAt(code, at);
+        switch (op) {
+            case RX_ANY:
+            case RX_IN_SET:
+            case RX_NOT_IN_SET: ++pos; break;
+            case RX_TEXT:
+                pos += static_cast<int>(
+                    std::strlen(reinterpret_cast<const char*>(code + at + kHeader)));
+                break;
+            case RX_ALT:
+                if (next == 0 || code[next] != RX_ALT)
+                    next = at + kHeader;
+                else if (k < frames_.size())
+                    next = frames_[k++].node + kHeader;
+                break;
+            case RX_STAR_SIMPLE:
+            case RX_PLUS_SIMPLE:
+                if (k + 1 < frames_.size()) pos = -frames_[k + 1].node - 1;
+                k += 2;
+                break;
+            default:
+                if (IsOpen(op)) start_registers_[op - RX_OPEN] = subject_start_ + pos;
+                if (IsClose(op)) end_registers_[op - RX_CLOSE] = subject_start_ + pos;
+                break;
+        }
+        at = next;
+    }
 }
 
 bool TRegExp::Exec(const char* subject) {
@@ -414,14 +498,21 @@ bool TRegExp::Exec(const char* subject) {
 
     subject_start_ = subject;
     length_ = static_cast<int>(length);
+    // No match can start after the last place where a required node matches.
+    int last_start = length_;
+    for (int i = 0; i < required_count_; ++i) {
+        last_start = std::min(last_start, LastOccurrence(required_nodes_[i]));
+        if (last_start < 0) return false;
+    }
     work_ = 0;
     memo_on_ = false;
     if (memo_threshold_ == -2)
-        work_limit_ = 16L * (length_ + 1) + 4096;
+        work_limit_ = 2L * (length_ + 1) + 512;
     else
         work_limit_ = memo_threshold_ < 0 ? std::numeric_limits<long>::max() : memo_threshold_;
     try {
         if (work_limit_ == 0) EnableMemo();
+        if (frames_.capacity() == 0) frames_.reserve(256);
         if (p.anchored) return Attempt(0);
         const unsigned char* s = reinterpret_cast<const unsigned char*>(subject);
         if (p.first_char != 0) {

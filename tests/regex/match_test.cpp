@@ -159,13 +159,18 @@ TEST(RegExpMatch, PathologicalFamiliesFinish) {
         std::string expected;
     } cases[] = {
         {"x(a|aa)*y", "x" + as + "z", "none"},
+        {"x(a|aa)*y", "x" + as + "zy", "none"},
         {"x(a|aa)*y", "x" + as + "y", "[0,4095] g1[4093,4094]"},
         {"(a|a)*(b|b)*c", as + "xc", "[4094,4095]"},
         {"(a|aa)*[bc]", as + "x", "none"},
         {"((a|a)|(a|a))*b", as + "xb", "[4094,4095]"},
         {"(a*b)*x", as + "x", "[4093,4094]"},
         {"x.*.*.*.*y", "x" + as, "none"},
+        {"x.*.*y.*.*z", "xz" + as + "y", "none"},
+        {"x.*.*y.*.*z", "xz" + as + "yz", "[0,4097]"},
         {"[a-z]+ing", as, "none"},
+        {"[a-z]+ing", as + "!ng", "none"},
+        {"(a|b)+x", as + "yx", "none"},
         {"(a|b|ab)*c", std::string(4000, 'a') + "bxc", "[4002,4003]"},
     };
     for (const auto& c : cases) {
