@@ -102,6 +102,7 @@ class TRegExp {
 
     // Matcher (regexpmatch.cpp).
     void PrepareMatcher();
+    void FindRequiredNodes();
     bool Attempt(int start);
     void Replay(int start);
     int Lookahead(int next) const;

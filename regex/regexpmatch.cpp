@@ -83,21 +83,30 @@ void TRegExp::PrepareMatcher() {
         }
     }
 
-    // Walk every path from the first node up to its first consuming node.
+    FindRequiredNodes();
+    // Walk every path from the first node up to its first consuming node (not
+    // needed when the hints already fix where attempts start).
+    start_filter_ = false;
+    if (program_->anchored || program_->first_char) return;
     std::uint64_t bits[4] = {};
     bool anything = false;
     std::vector<char> seen(static_cast<std::size_t>(node_count_), 0);
     std::vector<int> todo{1};
     auto add_operand = [&](int at) {
+        const std::uint64_t* set = nullptr;
+        if (code[at] == RX_IN_SET || code[at] == RX_NOT_IN_SET)
+            set = &set_bits_[(set_slot_[node_index_[at]] - 1) * 4u];
         switch (code[at]) {
             case RX_ANY:
-                for (int c = 1; c < 256; ++c) SetBit(bits, static_cast<unsigned>(c));
+                for (int i = 0; i < 4; ++i)  // every character, but not the end
+                    bits[i] |= i == 0 ? ~std::uint64_t{1} : ~std::uint64_t{0};
                 break;
             case RX_IN_SET:
+                for (int i = 0; i < 4; ++i) bits[i] |= set[i];
+                break;
             case RX_NOT_IN_SET:
-                for (int c = 1; c < 256; ++c)
-                    if (InSet(at, static_cast<unsigned char>(c)) == (code[at] == RX_IN_SET))
-                        SetBit(bits, static_cast<unsigned>(c));
+                for (int i = 0; i < 4; ++i)
+                    bits[i] |= ~set[i] & (i == 0 ? ~std::uint64_t{1} : ~0ull);
                 break;
             case RX_TEXT: SetBit(bits, code[at + kHeader]); break;
             default: anything = true; break;
@@ -138,7 +147,10 @@ void TRegExp::PrepareMatcher() {
     }
     start_filter_ = !anything;
     for (int i = 0; i < 4; ++i) start_bits_[i] = bits[i];
+}
 
+void TRegExp::FindRequiredNodes() {
+    const unsigned char* code = program_->code;
     // With a single top-level branch, every consuming node on the top-level
     // chain (not inside a choice, repetition or group) is part of every match.
     required_count_ = 0;
@@ -160,6 +172,9 @@ int TRegExp::LastOccurrence(int node) const {
     if (code[node] == RX_TEXT) {
         const unsigned char* text = code + node + kHeader;
         const int n = static_cast<int>(std::strlen(reinterpret_cast<const char*>(text)));
+        // A character of the text that the subject lacks settles it at once.
+        for (int i = 0; i < n && i < 4; ++i)
+            if (std::memchr(s, text[i], static_cast<std::size_t>(length_)) == nullptr) return -1;
         for (int p = length_ - n; p >= 0; --p) {
             const void* hit = memrchr(s, text[0], static_cast<std::size_t>(p) + 1);
             if (hit == nullptr) return -1;
@@ -270,8 +285,8 @@ void TRegExp::NoteRepFailure(int node, int start, int end) {
         f = {start, end};
 }
 
-// One attempt at position start: match from the first node, then fill the
-// registers from the group frames left on the stack.
+// One attempt at position start: match from the first node; on success the
+// frames left on the stack record the path, which Replay turns into registers.
 bool TRegExp::Attempt(int start) {
     const unsigned char* code = program_->code;
     const unsigned char* s = reinterpret_cast<const unsigned char*>(subject_start_);
@@ -491,6 +506,9 @@ bool TRegExp::Exec(const char* subject) {
     start_registers_ = program_->group_start;
     end_registers_ = program_->group_end;
     for (int r = 0; r < kGroups; ++r) start_registers_[r] = end_registers_[r] = nullptr;
+    if (p.required_text != nullptr &&
+        std::memchr(subject, p.required_text[p.required_length - 1], length) == nullptr)
+        return false;
     if (p.required_text != nullptr &&
         memmem(subject, length, p.required_text, static_cast<std::size_t>(p.required_length)) ==
             nullptr)

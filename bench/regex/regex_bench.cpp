@@ -1,7 +1,8 @@
 // Compile + search (what the tester pays per keystroke) and search alone, for
 // TRegExp and its peers, on 4095-byte subjects.
 //
-// Benchmarks are named "<workload>/<engine>/<compile+search|search>"; the
+// Benchmarks are named "w<NN>/<engine>/<compile+search|search>" with the
+// workload as their label; the
 // counter "matched" is 1 when the engine found a match and "gave_up" is 1 when
 // it stopped with an error (PCRE2's match limit, std::regex's complexity
 // limit). run_ratios.py runs each engine in its own process with a time limit,
@@ -241,6 +242,7 @@ void CompileAndSearch(benchmark::State& state, const Workload& w, const std::str
     }
     state.counters["matched"] = result == 1;
     state.counters["gave_up"] = result < 0;
+    state.SetLabel(w.name);
 }
 
 void SearchOnly(benchmark::State& state, const Workload& w, const std::string& engine) {
@@ -257,6 +259,7 @@ void SearchOnly(benchmark::State& state, const Workload& w, const std::string& e
     e->Free();
     state.counters["matched"] = result == 1;
     state.counters["gave_up"] = result < 0;
+    state.SetLabel(w.name);
 }
 
 }  // namespace
@@ -264,9 +267,11 @@ void SearchOnly(benchmark::State& state, const Workload& w, const std::string& e
 int main(int argc, char** argv) {
     static const std::vector<Workload> workloads = Workloads();
     const char* engines[] = {"TRegExp", "PCRE2", "PCRE2-JIT", "RE2", "std::regex", "glibc"};
-    for (const auto& w : workloads) {
+    for (std::size_t i = 0; i < workloads.size(); ++i) {
+        const Workload& w = workloads[i];
         for (const char* engine : engines) {
-            std::string name = w.name + "/" + engine;
+            // Plain names keep benchmark filters simple; the label names the workload.
+            std::string name = "w" + std::to_string(100 + i).substr(1) + "/" + engine;
             benchmark::RegisterBenchmark((name + "/compile+search").c_str(), CompileAndSearch, w,
                                          std::string(engine))
                 ->Unit(benchmark::kMicrosecond);

@@ -54,6 +54,9 @@ TEST(RegExpMatch, Table) {
         {"(^a|b)+", "ab", "[0,2] g1[1,2]"},
         {"a^b", "ab", "none"},
         {"a?", "", "[0,0]"},
+        // Attempts are skipped only where no match can start: the end still counts.
+        {"(.+x)|$", "a", "[1,1]"},
+        {"$|[^a]x", "a", "[1,1]"},
         // A line feed is an ordinary character for '.', '^' and '$'.
         {"a.b", "a\nb", "[0,3]"},
         {"^b", "a\nb", "none"},
