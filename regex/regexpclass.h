@@ -141,6 +141,8 @@ class TRegExp {
     static constexpr int kMaxRequired = 8;
     int required_nodes_[kMaxRequired] = {};  // nodes every match must pass
     int required_count_ = 0;
+    int lead_rep_ = 0;      // simple repetition every attempt begins with, or 0
+    int lead_run_end_ = 0;  // end of its run in the current attempt
 
     // Matcher scratch, kept between Execs to reuse the memory.
     std::vector<Frame> frames_;

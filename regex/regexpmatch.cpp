@@ -151,6 +151,15 @@ void TRegExp::PrepareMatcher() {
 
 void TRegExp::FindRequiredNodes() {
     const unsigned char* code = program_->code;
+    // A simple repetition that every attempt meets first, before any choice
+    // or consumption: when an attempt at s fails there, it fails for every
+    // start up to the end of the repetition's run from s as well.
+    lead_rep_ = 0;
+    if (code[NextAt(code, 1)] == RX_END) {
+        int at = 1 + kHeader;
+        while (at != 0 && (code[at] == RX_EMPTY || IsOpen(code[at]))) at = NextAt(code, at);
+        if (at != 0 && (code[at] == RX_STAR_SIMPLE || code[at] == RX_PLUS_SIMPLE)) lead_rep_ = at;
+    }
     // With a single top-level branch, every consuming node on the top-level
     // chain (not inside a choice, repetition or group) is part of every match.
     required_count_ = 0;
@@ -366,6 +375,7 @@ step:
                         top = std::min(f.end, f.lo + min - 1);
                     }
                 }
+                if (at == lead_rep_ && pos == start) lead_run_end_ = end;
                 const int j = Candidate(top, pos + min, Lookahead(next), next);
                 if (j < 0) {
                     NoteRepFailure(at, pos, end);
