@@ -1,0 +1,81 @@
+#!/usr/bin/env python3
+"""Runs regex_bench one (workload, engine) pair per process, with a time limit,
+and prints how many times longer each peer takes than TRegExp.
+
+Usage: run_ratios.py path/to/regex_bench [seconds-per-pair]
+
+A pair that runs past the limit is reported as "stall", one that dies as
+"crash", and one whose engine stopped with an error (PCRE2's match limit,
+std::regex's complexity limit) as "gave up"."""
+import json
+import re
+import subprocess
+import sys
+
+ENGINES = ["TRegExp", "PCRE2", "PCRE2-JIT", "RE2", "std::regex", "glibc"]
+MODES = ["compile+search", "search"]
+
+
+def workloads(binary):
+    out = subprocess.run([binary, "--benchmark_list_tests"], capture_output=True, text=True,
+                         check=True).stdout
+    return [line.split("/")[0] for line in out.splitlines() if "/TRegExp/compile+search" in line]
+
+
+def run_pair(binary, workload, engine, limit):
+    pattern = "^" + workload + "/" + re.sub(r"([.^$*+?()\[\]{}|\\])", r"\\\1", engine) + "/"
+    try:
+        proc = subprocess.run([binary, "--benchmark_filter=" + pattern,
+                               "--benchmark_min_time=0.2", "--benchmark_format=json"],
+                              capture_output=True, text=True, timeout=limit)
+    except subprocess.TimeoutExpired:
+        return {m: "stall" for m in MODES}
+    if proc.returncode != 0:
+        return {m: "crash" for m in MODES}
+    if not proc.stdout.strip():
+        return {m: "no run" for m in MODES}
+    result = {}
+    for b in json.loads(proc.stdout)["benchmarks"]:
+        mode = b["name"].rsplit("/", 1)[1]
+        result["label"] = b.get("label", workload)
+        if b.get("error_occurred"):
+            result[mode] = "error"
+        elif b.get("gave_up"):
+            result[mode] = ("gave up", b["real_time"])
+        else:
+            result[mode] = b["real_time"]
+    return result
+
+
+def cell(ours, theirs):
+    if isinstance(theirs, str):
+        return theirs
+    if isinstance(theirs, tuple):
+        return "gave up (%.0f us)" % theirs[1]
+    if not isinstance(ours, float):
+        return "%.1f us" % theirs
+    return "%.1fx" % (theirs / ours)
+
+
+def main():
+    binary = sys.argv[1]
+    limit = float(sys.argv[2]) if len(sys.argv) > 2 else 30
+    results = {}
+    for w in workloads(binary):
+        for e in ENGINES:
+            results[(w, e)] = run_pair(binary, w, e, limit)
+            print("ran", w, e, file=sys.stderr)
+    for mode in MODES:
+        print("\n### %s: TRegExp time, and peer time / TRegExp time\n" % mode)
+        print("| workload | TRegExp | " + " | ".join(ENGINES[1:]) + " |")
+        print("|---" * len(ENGINES) + "|---|")
+        for w in dict.fromkeys(k[0] for k in results):
+            ours = results[(w, "TRegExp")].get(mode, "?")
+            ours_text = "%.2f us" % ours if isinstance(ours, float) else str(ours)
+            cells = [cell(ours, results[(w, e)].get(mode, "?")) for e in ENGINES[1:]]
+            label = results[(w, "TRegExp")].get("label", w).replace("|", "\\|")
+            print("| `%s` | %s | %s |" % (label, ours_text, " | ".join(cells)))
+
+
+if __name__ == "__main__":
+    main()

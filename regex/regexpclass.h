@@ -1,0 +1,156 @@
+// TRegExp: a small backtracking regular-expression engine.
+//
+// Constructing a TRegExp compiles a pattern into a byte-coded RegProgram;
+// Exec finds the leftmost match in a subject and fills the program's
+// registers; Substitute expands a replacement template from those registers.
+// Patterns, subjects and templates are zero-terminated byte strings compared
+// byte for byte (unsigned, no case folding, no locale).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// The compiled program: registers, search hints and the node code, in one
+// block allocated with exactly the size the compiler counted.
+struct RegProgram {
+    // Register 0 is the whole match, 1..17 the groups. Each pointer points into
+    // the subject of the last successful Exec, or is null when the register did
+    // not take part in the match. group_end points one past the last character.
+    const char* group_start[18];
+    const char* group_end[18];
+    unsigned char first_char;            // every match begins with it; 0 = none
+    unsigned char anchored;              // nonzero: matches only at the subject start
+    const unsigned char* required_text;  // literal every match contains, or null
+    int required_length;                 // length of required_text
+    // The code: magic byte 0x9C, then the nodes. The block holds as many code
+    // bytes as the compiler counted (TRegExp::code_size()), not just one.
+    unsigned char code[1];
+};
+
+class TRegExp {
+  public:
+    // Compiles pattern (may be null: status 2). On success program() is set and
+    // status() is 0; on failure program() is null and status() holds the code.
+    explicit TRegExp(const char* pattern);
+    ~TRegExp();
+    TRegExp(const TRegExp&) = delete;
+    TRegExp& operator=(const TRegExp&) = delete;
+
+    // 0 "Ok", 1 "Not found", 2 "Invalid parameter", 3 "Expression too big",
+    // 4 "Out of memory", 5 "Too many subexpressions", 6 "Unmatch end parents",
+    // 7 "Invalid repeat", 8 "Nested repeat", 9 "Invalid range",
+    // 10 "Unmatch end bracket", 11 "Trailing backslash", 12 "Internal".
+    int status() const { return status_; }
+    // The constant message of status().
+    const char* ErrorText() const;
+
+    // The compiled program (null after a failed compilation). After an Exec that
+    // returned true, group_start/group_end describe the match and its groups.
+    const RegProgram* program() const { return program_; }
+    // Number of code bytes in program()->code, magic byte included; 0 without a program.
+    int code_size() const { return program_ ? code_size_ : 0; }
+
+    // Searches subject (zero-terminated) for the leftmost match. True: the
+    // registers describe it. False: no match, or no usable program / null
+    // subject (then status() becomes 2). The registers point into subject,
+    // which must stay unchanged while they are used.
+    bool Exec(const char* subject);
+
+    // Expands tmpl with the registers of the last successful Exec into out
+    // (capacity bytes, always zero-terminated) and returns the length, at most
+    // capacity - 1. out may be null to count only. "&" is the whole match,
+    // "\0".."\9" groups 1..10, "\A".."\F" groups 11..16; a register that does
+    // not fit whole is left out. Never changes status().
+    int Substitute(const char* tmpl, char* out, int capacity) const;
+
+    // Tuning hook for tests and benchmarks: how much backtracking work an Exec
+    // does before it starts remembering failed states (0 = from the start,
+    // negative = never). Results never depend on it, only the time they take.
+    void SetMemoThreshold(long work) { memo_threshold_ = work; }
+
+  private:
+    struct Parsed;
+    // One nested match in progress on the matcher's stack. A real choice is
+    // one frame {the RX_ALT alternative being tried, the position there}; a
+    // simple repetition two: {its node, its start} then {-(candidate + 1), the
+    // end of its greedy run} (negative, so the kinds tell apart from the top).
+    struct Frame {
+        std::int32_t node, pos;
+    };
+    // Starts in [lo, end] from which a simple repetition is known to fail.
+    struct RepFailure {
+        std::int32_t lo, end;
+    };
+
+    // Compiler (regexpcompile.cpp).
+    void Compile(const char* pattern);
+    bool Sizing() const { return emit_ == &sizing_sentinel_; }
+    void Grow(int bytes);
+    unsigned char* EmitNode(unsigned char op);
+    void EmitByte(unsigned char c);
+    void InsertNode(unsigned char op, unsigned char* at);
+    unsigned char* NextNode(unsigned char* p) const;
+    void LinkTail(unsigned char* p, unsigned char* target);
+    void LinkOperandTail(unsigned char* p, unsigned char* target);
+    bool Fail(int code);
+    bool ParseExpression(bool in_group, Parsed& out);
+    bool ParseBranch(Parsed& out);
+    bool ParsePiece(Parsed& out);
+    bool ParseAtom(Parsed& out);
+    bool ParseSet();
+    void FindHints(bool starts_with_repetition);
+
+    // Matcher (regexpmatch.cpp).
+    void PrepareMatcher();
+    void FindRequiredNodes();
+    bool Attempt(int start);
+    void Replay(int start);
+    int Lookahead(int next) const;
+    int LastOccurrence(int node) const;
+    bool InSet(int node, unsigned char c) const;
+    int RunEnd(int node, int pos, int limit);
+    int Candidate(int from, int lowest, int lookahead, int next);
+    void Spend(long amount);
+    void EnableMemo();
+    bool MemoHas(int node, int pos) const;
+    void MemoSet(int node, int pos);
+    void NoteRepFailure(int node, int start, int end);
+
+    // Field order follows the engine's documented layout.
+    RegProgram* program_ = nullptr;
+    int status_ = 0;
+    const char* parse_ = nullptr;  // next pattern character to read
+    int group_counter_ = 1;
+    unsigned char sizing_sentinel_ = 0;  // its address is the emit position while sizing
+    unsigned char* emit_ = nullptr;
+    int code_size_ = 0;
+    const char* input_ = nullptr;          // input position reached by the last match
+    const char* subject_start_ = nullptr;  // subject of the running Exec
+    const char** start_registers_ = nullptr;
+    const char** end_registers_ = nullptr;
+
+    // Matcher tables derived from the code once after compiling: set membership
+    // as bitmaps, node numbering for the failure memory, and the bytes that can
+    // begin a match.
+    std::vector<std::uint16_t> node_index_;  // code offset -> node number
+    std::vector<std::uint16_t> set_slot_;    // node number -> bitmap index + 1
+    std::vector<std::uint64_t> set_bits_;    // 4 words per set
+    std::uint64_t start_bits_[4] = {};       // bytes (0 = end) where an attempt may succeed
+    bool start_filter_ = false;
+    int node_count_ = 0;
+    static constexpr int kMaxRequired = 8;
+    int required_nodes_[kMaxRequired] = {};  // nodes every match must pass
+    int required_count_ = 0;
+    int lead_rep_ = 0;      // simple repetition every attempt begins with, or 0
+    int lead_run_end_ = 0;  // end of its run in the current attempt
+
+    // Matcher scratch, kept between Execs to reuse the memory.
+    std::vector<Frame> frames_;
+    std::vector<std::uint64_t> memo_;  // failed (node, position) pairs
+    std::vector<RepFailure> rep_failures_;
+    bool memo_on_ = false;
+    long memo_threshold_ = -2;  // -2: the default, scaled to the subject
+    long work_ = 0;
+    long work_limit_ = 0;
+    int length_ = 0;  // subject length of the running Exec
+};

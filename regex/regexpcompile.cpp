@@ -1,0 +1,386 @@
+// TRegExp compiler: two passes of one recursive-descent parser over the
+// pattern. The first pass only counts bytes (the emit position is the sizing
+// sentinel), the second writes them into a block of exactly that size.
+#include <algorithm>
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "regex/regexpclass.h"
+#include "regex/regexpcode.h"
+
+using namespace regexp_code;
+
+namespace {
+
+// Properties every parse step reports about what it parsed.
+constexpr unsigned kNonEmpty = 1;   // cannot match the empty string
+constexpr unsigned kSimple = 2;     // always matches exactly one character
+constexpr unsigned kStartsRep = 4;  // its first piece is a * or ? repetition
+
+// Keeps the sizing count from overflowing on absurdly long patterns; any count
+// this large is far past the code limit anyway.
+constexpr int kSizeCeiling = 1 << 30;
+
+const char* const kMessages[] = {
+    "Ok",
+    "Not found",
+    "Invalid parameter",
+    "Expression too big",
+    "Out of memory",
+    "Too many subexpressions",
+    "Unmatch end parents",
+    "Invalid repeat",
+    "Nested repeat",
+    "Invalid range",
+    "Unmatch end bracket",
+    "Trailing backslash",
+    "Internal",
+};
+
+bool IsMeta(char c) {
+    return c != 0 && std::strchr("^$.[()|?+*\\", c) != nullptr;
+}
+bool IsRepeat(char c) {
+    return c == '*' || c == '+' || c == '?';
+}
+
+// The character a backslash escape stands for in a pattern.
+unsigned char Unescape(unsigned char c) {
+    switch (c) {
+        case 'b': return 0x08;
+        case 't': return 0x09;
+        case 'n': return 0x0A;
+        case 'v': return 0x0B;
+        case 'f': return 0x0C;
+        case 'r': return 0x0D;
+        case 'e': return 0x1B;
+        default: return c;
+    }
+}
+
+}  // namespace
+
+struct TRegExp::Parsed {
+    unsigned char* node;  // first node of what was parsed
+    unsigned flags;       // kNonEmpty | kSimple | kStartsRep
+};
+
+TRegExp::TRegExp(const char* pattern) {
+    Compile(pattern);
+    if (program_) PrepareMatcher();
+}
+
+TRegExp::~TRegExp() {
+    std::free(program_);
+}
+
+const char* TRegExp::ErrorText() const {
+    constexpr int count = sizeof kMessages / sizeof kMessages[0];
+    return status_ >= 0 && status_ < count ? kMessages[status_] : kMessages[12];
+}
+
+void TRegExp::Compile(const char* pattern) {
+    if (pattern == nullptr) {
+        status_ = 2;
+        return;
+    }
+    parse_ = pattern;
+    group_counter_ = 1;
+    code_size_ = 0;
+    emit_ = &sizing_sentinel_;
+    EmitByte(kMagic);
+    Parsed top;
+    if (!ParseExpression(false, top)) return;
+    if (code_size_ >= kMaxCode) {
+        status_ = 3;
+        return;
+    }
+    std::size_t bytes = offsetof(RegProgram, code) + static_cast<std::size_t>(code_size_);
+    void* block = std::malloc(std::max(bytes, sizeof(RegProgram)));
+    if (block == nullptr) {
+        status_ = 4;
+        return;
+    }
+    program_ = new (block) RegProgram{};
+    parse_ = pattern;
+    group_counter_ = 1;
+    emit_ = program_->code;
+    EmitByte(kMagic);
+    ParseExpression(false, top);  // the same parse that just succeeded
+    FindHints(top.flags & kStartsRep);
+}
+
+bool TRegExp::Fail(int code) {
+    status_ = code;
+    return false;
+}
+
+// --- Emission primitives: size counts while sizing, writes otherwise. ---
+
+void TRegExp::Grow(int bytes) {
+    code_size_ = std::min(code_size_ + bytes, kSizeCeiling);
+}
+
+unsigned char* TRegExp::EmitNode(unsigned char op) {
+    unsigned char* node = emit_;
+    if (Sizing()) {
+        Grow(kHeader);
+        return node;
+    }
+    node[0] = op;
+    node[1] = 0;
+    node[2] = 0;
+    emit_ += kHeader;
+    return node;
+}
+
+void TRegExp::EmitByte(unsigned char c) {
+    if (Sizing())
+        Grow(1);
+    else
+        *emit_++ = c;
+}
+
+// Moves everything from at up by one header and puts a new node there; the
+// node that was at `at` becomes the new node's operand. Links are relative and
+// move together, so they stay valid.
+void TRegExp::InsertNode(unsigned char op, unsigned char* at) {
+    if (Sizing()) {
+        Grow(kHeader);
+        return;
+    }
+    std::memmove(at + kHeader, at, static_cast<std::size_t>(emit_ - at));
+    at[0] = op;
+    at[1] = 0;
+    at[2] = 0;
+    emit_ += kHeader;
+}
+
+unsigned char* TRegExp::NextNode(unsigned char* p) const {
+    if (p == &sizing_sentinel_) return nullptr;
+    int offset = NextOffset(p);
+    if (offset == 0) return nullptr;
+    return p[0] == RX_LOOP ? p - offset : p + offset;
+}
+
+// Points the last node of p's chain at target.
+void TRegExp::LinkTail(unsigned char* p, unsigned char* target) {
+    if (Sizing()) return;
+    unsigned char* last = p;
+    for (unsigned char* n = NextNode(last); n != nullptr; n = NextNode(n)) last = n;
+    long offset = last[0] == RX_LOOP ? last - target : target - last;
+    last[1] = static_cast<unsigned char>(offset >> 8);
+    last[2] = static_cast<unsigned char>(offset & 0xFF);
+}
+
+// Points the end of an alternative (the operand of an RX_ALT) at target.
+void TRegExp::LinkOperandTail(unsigned char* p, unsigned char* target) {
+    if (!Sizing() && p[0] == RX_ALT) LinkTail(p + kHeader, target);
+}
+
+// --- Parser ---
+
+// expression := branch ('|' branch)*, inside a group wrapped in OPEN n .. CLOSE n
+// and followed by ')'; at the top level followed by the end of the pattern.
+bool TRegExp::ParseExpression(bool in_group, Parsed& out) {
+    unsigned flags = kNonEmpty;
+    int group = 0;
+    unsigned char* first = nullptr;
+    if (in_group) {
+        if (group_counter_ > kGroups - 1) return Fail(5);
+        group = group_counter_++;
+        first = EmitNode(static_cast<unsigned char>(RX_OPEN + group));
+    }
+    for (bool more = true; more;) {
+        Parsed branch;
+        if (!ParseBranch(branch)) return false;
+        if (first == nullptr)
+            first = branch.node;
+        else
+            LinkTail(first, branch.node);
+        if (!(branch.flags & kNonEmpty)) flags &= ~kNonEmpty;
+        flags |= branch.flags & kStartsRep;
+        more = *parse_ == '|';
+        if (more) ++parse_;
+    }
+    unsigned char* closing = EmitNode(in_group ? static_cast<unsigned char>(RX_CLOSE + group)
+                                               : static_cast<unsigned char>(RX_END));
+    LinkTail(first, closing);
+    for (unsigned char* n = first; n != nullptr; n = NextNode(n)) LinkOperandTail(n, closing);
+    if (in_group) {
+        if (*parse_ != ')') return Fail(6);
+        ++parse_;
+    } else if (*parse_ != 0) {
+        return Fail(*parse_ == ')' ? 6 : 12);
+    }
+    out = {first, flags};
+    return true;
+}
+
+// branch := piece*, an RX_ALT whose operand is the chain of pieces (or RX_EMPTY).
+bool TRegExp::ParseBranch(Parsed& out) {
+    out = {EmitNode(RX_ALT), 0};
+    unsigned char* previous = nullptr;
+    while (*parse_ != 0 && *parse_ != '|' && *parse_ != ')') {
+        Parsed piece;
+        if (!ParsePiece(piece)) return false;
+        out.flags |= piece.flags & kNonEmpty;
+        if (previous == nullptr)
+            out.flags |= piece.flags & kStartsRep;
+        else
+            LinkTail(previous, piece.node);
+        previous = piece.node;
+    }
+    if (previous == nullptr) EmitNode(RX_EMPTY);
+    return true;
+}
+
+// piece := atom ('*' | '+' | '?')?
+bool TRegExp::ParsePiece(Parsed& out) {
+    Parsed atom;
+    if (!ParseAtom(atom)) return false;
+    const char op = *parse_;
+    if (!IsRepeat(op)) {
+        out = atom;
+        return true;
+    }
+    if (!(atom.flags & kNonEmpty) && op != '?') return Fail(7);
+    const bool simple = atom.flags & kSimple;
+    unsigned char* const choice = atom.node;  // after an insertion, the new node is here
+    if (op == '*' && simple) {
+        InsertNode(RX_STAR_SIMPLE, atom.node);
+    } else if (op == '*') {
+        // choice: [atom -> loop back to choice] | [empty -> on]
+        InsertNode(RX_ALT, atom.node);
+        LinkOperandTail(choice, EmitNode(RX_LOOP));
+        LinkOperandTail(choice, choice);
+        LinkTail(choice, EmitNode(RX_ALT));
+        LinkTail(choice, EmitNode(RX_EMPTY));
+    } else if (op == '+' && simple) {
+        InsertNode(RX_PLUS_SIMPLE, atom.node);
+    } else if (op == '+') {
+        // atom, then choice: [loop back to atom] | [empty -> on]
+        unsigned char* plus_choice = EmitNode(RX_ALT);
+        LinkTail(atom.node, plus_choice);
+        LinkTail(EmitNode(RX_LOOP), atom.node);
+        LinkTail(plus_choice, EmitNode(RX_ALT));
+        LinkTail(atom.node, EmitNode(RX_EMPTY));
+    } else {
+        // choice: [atom -> on] | [empty -> on]
+        InsertNode(RX_ALT, atom.node);
+        LinkTail(choice, EmitNode(RX_ALT));
+        unsigned char* empty = EmitNode(RX_EMPTY);
+        LinkTail(choice, empty);
+        LinkOperandTail(choice, empty);
+    }
+    ++parse_;
+    if (IsRepeat(*parse_)) return Fail(8);
+    out = {atom.node, op == '+' ? kNonEmpty : kStartsRep};
+    return true;
+}
+
+// atom := '^' | '$' | '.' | '[' set | '(' expression | '\' char | ordinary run
+bool TRegExp::ParseAtom(Parsed& out) {
+    const char c = *parse_;
+    if (c == 0 || c == '|' || c == ')') return Fail(12);
+    ++parse_;
+    switch (c) {
+        case '^': out = {EmitNode(RX_AT_START), 0}; return true;
+        case '$': out = {EmitNode(RX_AT_END), 0}; return true;
+        case '.': out = {EmitNode(RX_ANY), kNonEmpty | kSimple}; return true;
+        case '[': {
+            unsigned char* node = emit_;
+            if (!ParseSet()) return false;
+            out = {node, kNonEmpty | kSimple};
+            return true;
+        }
+        case '(': {
+            Parsed inner;
+            if (!ParseExpression(true, inner)) return false;
+            out = {inner.node, inner.flags & (kNonEmpty | kStartsRep)};
+            return true;
+        }
+        case '*':
+        case '+':
+        case '?': return Fail(7);
+        case '\\': {
+            if (*parse_ == 0) return Fail(11);
+            out = {EmitNode(RX_TEXT), kNonEmpty | kSimple};
+            EmitByte(Unescape(static_cast<unsigned char>(*parse_++)));
+            EmitByte(0);
+            return true;
+        }
+        default: break;
+    }
+    --parse_;
+    std::size_t run = 0;
+    while (parse_[run] != 0 && !IsMeta(parse_[run])) ++run;
+    if (run == 0) return Fail(12);
+    // A repetition after a run applies to its last character alone.
+    if (run > 1 && IsRepeat(parse_[run])) --run;
+    out = {EmitNode(RX_TEXT), run == 1 ? kNonEmpty | kSimple : kNonEmpty};
+    for (std::size_t i = 0; i < run; ++i) EmitByte(static_cast<unsigned char>(parse_[i]));
+    EmitByte(0);
+    parse_ += run;
+    return true;
+}
+
+// set := '^'? (']' | '-')? (char | char '-' char)* ']', read after the '['.
+// A range starts at the character just before its '-', which is already a member.
+bool TRegExp::ParseSet() {
+    unsigned char op = RX_IN_SET;
+    if (*parse_ == '^') {
+        op = RX_NOT_IN_SET;
+        ++parse_;
+    }
+    EmitNode(op);
+    if (*parse_ == ']' || *parse_ == '-') EmitByte(static_cast<unsigned char>(*parse_++));
+    while (*parse_ != 0 && *parse_ != ']') {
+        if (*parse_ != '-') {
+            EmitByte(static_cast<unsigned char>(*parse_++));
+            continue;
+        }
+        ++parse_;
+        if (*parse_ == ']' || *parse_ == 0) {
+            EmitByte('-');
+            continue;
+        }
+        int lo = static_cast<unsigned char>(parse_[-2]) + 1;
+        int hi = static_cast<unsigned char>(parse_[0]);
+        if (lo > hi + 1) return Fail(9);
+        for (int code = lo; code <= hi; ++code) EmitByte(static_cast<unsigned char>(code));
+        ++parse_;
+    }
+    EmitByte(0);
+    if (*parse_ != ']') return Fail(10);
+    ++parse_;
+    return true;
+}
+
+// Search hints, read off a pattern with a single top-level branch.
+void TRegExp::FindHints(bool starts_with_repetition) {
+    RegProgram& p = *program_;
+    p.first_char = 0;
+    p.anchored = 0;
+    p.required_text = nullptr;
+    p.required_length = 0;
+    unsigned char* branch = p.code + 1;
+    unsigned char* after = NextNode(branch);
+    if (after == nullptr || after[0] != RX_END) return;
+    unsigned char* first = branch + kHeader;
+    if (first[0] == RX_TEXT)
+        p.first_char = first[kHeader];
+    else if (first[0] == RX_AT_START)
+        p.anchored = 1;
+    if (!starts_with_repetition) return;
+    for (unsigned char* n = first; n != nullptr; n = NextNode(n)) {
+        if (n[0] != RX_TEXT) continue;
+        int length = static_cast<int>(std::strlen(reinterpret_cast<char*>(n + kHeader)));
+        if (length >= p.required_length) {
+            p.required_text = n + kHeader;
+            p.required_length = length;
+        }
+    }
+}

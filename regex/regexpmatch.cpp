@@ -1,0 +1,564 @@
+// TRegExp matcher: leftmost-first backtracking over the compiled nodes.
+//
+// The matching is the textbook recursive one - every real choice and every
+// repetition candidate nests a match of "the rest of the pattern" - run on an
+// explicit stack of frames so that long subjects cannot exhaust the machine
+// stack. A nested match that succeeds ends the whole attempt.
+//
+// Group boundaries. The recursive formulation also nests at RX_OPEN/RX_CLOSE,
+// only to write the register while a success unwinds, innermost first and only
+// into a register still null - that is, the boundary met last on the
+// successful path wins. A boundary has no alternative of its own, so it is
+// passed straight through here; on success the path is replayed forward from
+// the frames (which record every choice taken) and each boundary overwrites its
+// register, giving the same registers without a frame per boundary.
+//
+// Failure memory. Whether a nested match from node N at position P succeeds
+// is a pure function of (N, P) within one Exec:
+//  - what a node does depends only on its opcode, operand, next link, the
+//    position and the fixed subject - never on how the node was reached nor on
+//    the attempt's start (RX_AT_START tests the subject start, not the
+//    attempt's);
+//  - the registers are written only after success has been decided, and
+//    nothing reads them while matching, so a failed path leaves no trace that a
+//    later path could see;
+//  - a simple repetition's lookahead character comes from the nodes after it,
+//    and its candidates are tried in a fixed order decided by (node, start).
+// So a failed (N, P) fails every time, and remembering it changes only the
+// time taken: the match found and its registers are exactly those of the plain
+// recursion. The same holds across attempts at different starts. A simple
+// repetition at start S whose greedy run ends at E fails exactly when all its
+// candidates fail; any start in [S, E] has the same run end and a subset of
+// those candidates, so it fails too - kept as one interval per node.
+//
+// The memory costs a bitmap of nodes x positions, so it is switched on only
+// once an Exec has done a good deal of work; ordinary searches never pay it.
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <new>
+
+#include "regex/regexpclass.h"
+#include "regex/regexpcode.h"
+
+using namespace regexp_code;
+
+namespace {
+
+// Subjects are indexed with 32-bit positions.
+constexpr std::size_t kMaxSubject = std::numeric_limits<std::int32_t>::max() - 1;
+// The failure memory is skipped rather than allocated past this size.
+constexpr std::size_t kMaxMemoBytes = std::size_t{256} << 20;
+
+inline bool TestBit(const std::uint64_t* bits, unsigned c) {
+    return bits[c >> 6] >> (c & 63) & 1;
+}
+inline void SetBit(std::uint64_t* bits, unsigned c) {
+    bits[c >> 6] |= std::uint64_t{1} << (c & 63);
+}
+
+}  // namespace
+
+// Numbers the nodes, turns every set into a bitmap, and works out which bytes
+// can begin a match (byte 0 standing for the subject end).
+void TRegExp::PrepareMatcher() {
+    const unsigned char* code = program_->code;
+    node_index_.assign(static_cast<std::size_t>(code_size_), 0);
+    node_count_ = 0;
+    int sets = 0;
+    for (int at = 1; at < code_size_; at += LayoutSize(code, at)) {
+        node_index_[at] = static_cast<std::uint16_t>(node_count_++);
+        if (code[at] == RX_IN_SET || code[at] == RX_NOT_IN_SET) ++sets;
+    }
+    if (sets > 0) {
+        set_slot_.assign(static_cast<std::size_t>(node_count_), 0);
+        set_bits_.assign(static_cast<std::size_t>(sets) * 4, 0);
+        int slot = 0;
+        for (int at = 1; at < code_size_; at += LayoutSize(code, at)) {
+            if (code[at] != RX_IN_SET && code[at] != RX_NOT_IN_SET) continue;
+            std::uint64_t* bits = &set_bits_[static_cast<std::size_t>(slot) * 4];
+            for (const unsigned char* m = code + at + kHeader; *m != 0; ++m) SetBit(bits, *m);
+            set_slot_[node_index_[at]] = static_cast<std::uint16_t>(++slot);
+        }
+    }
+
+    FindRequiredNodes();
+    // Walk every path from the first node up to its first consuming node (not
+    // needed when the hints already fix where attempts start).
+    start_filter_ = false;
+    if (program_->anchored || program_->first_char) return;
+    std::uint64_t bits[4] = {};
+    bool anything = false;
+    std::vector<char> seen(static_cast<std::size_t>(node_count_), 0);
+    std::vector<int> todo{1};
+    auto add_operand = [&](int at) {
+        const std::uint64_t* set = nullptr;
+        if (code[at] == RX_IN_SET || code[at] == RX_NOT_IN_SET)
+            set = &set_bits_[(set_slot_[node_index_[at]] - 1) * 4u];
+        switch (code[at]) {
+            case RX_ANY:
+                for (int i = 0; i < 4; ++i)  // every character, but not the end
+                    bits[i] |= i == 0 ? ~std::uint64_t{1} : ~std::uint64_t{0};
+                break;
+            case RX_IN_SET:
+                for (int i = 0; i < 4; ++i) bits[i] |= set[i];
+                break;
+            case RX_NOT_IN_SET:
+                for (int i = 0; i < 4; ++i)
+                    bits[i] |= ~set[i] & (i == 0 ? ~std::uint64_t{1} : ~0ull);
+                break;
+            case RX_TEXT: SetBit(bits, code[at + kHeader]); break;
+            default: anything = true; break;
+        }
+    };
+    while (!todo.empty() && !anything) {
+        int at = todo.back();
+        todo.pop_back();
+        if (at <= 0 || at >= code_size_ || seen[node_index_[at]]) continue;
+        seen[node_index_[at]] = 1;
+        const unsigned char op = code[at];
+        const int next = NextAt(code, at);
+        switch (op) {
+            case RX_AT_END: SetBit(bits, 0); break;
+            case RX_ANY:
+            case RX_IN_SET:
+            case RX_NOT_IN_SET:
+            case RX_TEXT: add_operand(at); break;
+            case RX_ALT:
+                todo.push_back(at + kHeader);
+                if (next != 0 && code[next] == RX_ALT) todo.push_back(next);
+                break;
+            case RX_STAR_SIMPLE:
+                add_operand(at + kHeader);
+                todo.push_back(next);
+                break;
+            case RX_PLUS_SIMPLE: add_operand(at + kHeader); break;
+            case RX_AT_START:
+            case RX_LOOP:
+            case RX_EMPTY: todo.push_back(next); break;
+            default:
+                if (IsOpen(op) || IsClose(op))
+                    todo.push_back(next);
+                else
+                    anything = true;  // RX_END: the empty string matches anywhere
+                break;
+        }
+    }
+    start_filter_ = !anything;
+    for (int i = 0; i < 4; ++i) start_bits_[i] = bits[i];
+}
+
+void TRegExp::FindRequiredNodes() {
+    const unsigned char* code = program_->code;
+    // A simple repetition that every attempt meets first, before any choice
+    // or consumption: when an attempt at s fails there, it fails for every
+    // start up to the end of the repetition's run from s as well.
+    lead_rep_ = 0;
+    if (code[NextAt(code, 1)] == RX_END) {
+        int at = 1 + kHeader;
+        while (at != 0 && (code[at] == RX_EMPTY || IsOpen(code[at]))) at = NextAt(code, at);
+        if (at != 0 && (code[at] == RX_STAR_SIMPLE || code[at] == RX_PLUS_SIMPLE)) lead_rep_ = at;
+    }
+    // With a single top-level branch, every consuming node on the top-level
+    // chain (not inside a choice, repetition or group) is part of every match.
+    required_count_ = 0;
+    if (code[NextAt(code, 1)] != RX_END) return;
+    for (int at = 1 + kHeader; at != 0 && required_count_ < kMaxRequired; at = NextAt(code, at)) {
+        const unsigned char op = code[at];
+        if (op == RX_TEXT || op == RX_IN_SET || op == RX_NOT_IN_SET)
+            required_nodes_[required_count_++] = at;
+        else if (op == RX_PLUS_SIMPLE && code[at + kHeader] != RX_ANY)
+            required_nodes_[required_count_++] = at + kHeader;
+    }
+}
+
+// Start of the last place in the subject where the one-character or text node
+// at `node` can match, or -1 when it can match nowhere.
+int TRegExp::LastOccurrence(int node) const {
+    const unsigned char* code = program_->code;
+    const unsigned char* s = reinterpret_cast<const unsigned char*>(subject_start_);
+    if (code[node] == RX_TEXT) {
+        const unsigned char* text = code + node + kHeader;
+        const int n = static_cast<int>(std::strlen(reinterpret_cast<const char*>(text)));
+        // A character of the text that the subject lacks settles it at once.
+        for (int i = 0; i < n && i < 4; ++i)
+            if (std::memchr(s, text[i], static_cast<std::size_t>(length_)) == nullptr) return -1;
+        for (int p = length_ - n; p >= 0; --p) {
+            const void* hit = memrchr(s, text[0], static_cast<std::size_t>(p) + 1);
+            if (hit == nullptr) return -1;
+            p = static_cast<int>(static_cast<const unsigned char*>(hit) - s);
+            if (std::memcmp(s + p, text, static_cast<std::size_t>(n)) == 0) return p;
+        }
+        return -1;
+    }
+    const bool in = code[node] == RX_IN_SET;
+    for (int p = length_ - 1; p >= 0; --p)
+        if (InSet(node, s[p]) == in) return p;
+    return -1;
+}
+
+bool TRegExp::InSet(int node, unsigned char c) const {
+    int slot = set_slot_[node_index_[node]] - 1;
+    return TestBit(&set_bits_[static_cast<std::size_t>(slot) * 4], c);
+}
+
+// End of the greedy run of a simple repetition's operand from pos, looking no
+// further than limit.
+int TRegExp::RunEnd(int node, int pos, int limit) {
+    const unsigned char* code = program_->code;
+    const unsigned char* s = reinterpret_cast<const unsigned char*>(subject_start_);
+    const int operand = node + kHeader;
+    int end = pos;
+    switch (code[operand]) {
+        case RX_ANY: end = limit; break;
+        case RX_TEXT:
+            if (code[operand + kHeader + 1] != 0) {
+                status_ = 12;
+                return pos;
+            }
+            while (end < limit && s[end] == code[operand + kHeader]) ++end;
+            break;
+        case RX_IN_SET:
+        case RX_NOT_IN_SET: {
+            const std::uint64_t* bits = &set_bits_[(set_slot_[node_index_[operand]] - 1) * 4u];
+            const bool in = code[operand] == RX_IN_SET;
+            while (end < limit && TestBit(bits, s[end]) == in) ++end;
+            break;
+        }
+        default: status_ = 12; return pos;
+    }
+    Spend(end - pos);
+    return end;
+}
+
+// Counts matching work; past the limit the failure memory is switched on.
+void TRegExp::Spend(long amount) {
+    work_ += amount;
+    if (work_ > work_limit_ && !memo_on_) EnableMemo();
+}
+
+void TRegExp::EnableMemo() {
+    if (memo_on_) return;
+    std::size_t columns = static_cast<std::size_t>(length_) + 1;
+    std::size_t words = (static_cast<std::size_t>(node_count_) * columns + 63) / 64;
+    if (words * 8 > kMaxMemoBytes) {
+        work_limit_ = std::numeric_limits<long>::max();
+        return;
+    }
+    memo_.assign(words, 0);
+    rep_failures_.assign(static_cast<std::size_t>(node_count_), RepFailure{-1, -1});
+    memo_on_ = true;
+}
+
+bool TRegExp::MemoHas(int node, int pos) const {
+    std::size_t bit = static_cast<std::size_t>(node_index_[node]) * (length_ + 1u) + pos;
+    return memo_[bit >> 6] >> (bit & 63) & 1;
+}
+
+void TRegExp::MemoSet(int node, int pos) {
+    std::size_t bit = static_cast<std::size_t>(node_index_[node]) * (length_ + 1u) + pos;
+    memo_[bit >> 6] |= std::uint64_t{1} << (bit & 63);
+}
+
+// The highest candidate position in [lowest, from] for a simple repetition
+// whose next node is next: it must show the lookahead character (if any) and
+// must not be a remembered failure. -1 when there is none.
+int TRegExp::Candidate(int from, int lowest, int lookahead, int next) {
+    const unsigned char* s = reinterpret_cast<const unsigned char*>(subject_start_);
+    for (int j = from; j >= lowest; --j) {
+        if (lookahead >= 0) {
+            const void* hit =
+                memrchr(s + lowest, lookahead, static_cast<std::size_t>(j - lowest + 1));
+            if (hit == nullptr) {
+                Spend(j - lowest + 1);
+                return -1;
+            }
+            int found = static_cast<int>(static_cast<const unsigned char*>(hit) - s);
+            Spend(j - found + 1);
+            j = found;
+        } else {
+            Spend(1);
+        }
+        if (!memo_on_ || !MemoHas(next, j)) return j;
+    }
+    return -1;
+}
+
+void TRegExp::NoteRepFailure(int node, int start, int end) {
+    if (!memo_on_) return;
+    RepFailure& f = rep_failures_[node_index_[node]];
+    if (f.lo >= 0 && f.end == end && start <= f.lo)
+        f.lo = start;
+    else
+        f = {start, end};
+}
+
+// One attempt at position start: match from the first node; on success the
+// frames left on the stack record the path, which Replay turns into registers.
+bool TRegExp::Attempt(int start) {
+    const unsigned char* code = program_->code;
+    const unsigned char* s = reinterpret_cast<const unsigned char*>(subject_start_);
+    const int len = length_;
+    frames_.clear();
+    int at = 1;
+    int pos = start;
+    int call = 0;
+
+step:
+    for (;;) {
+        const unsigned char op = code[at];
+        int next = NextAt(code, at);
+        switch (op) {
+            case RX_END: goto success;
+            case RX_AT_START:
+                if (pos != 0) goto fail;
+                break;
+            case RX_AT_END:
+                if (pos != len) goto fail;
+                break;
+            case RX_ANY:
+                if (pos >= len) goto fail;
+                ++pos;
+                break;
+            case RX_IN_SET:
+                if (pos >= len || !InSet(at, s[pos])) goto fail;
+                ++pos;
+                break;
+            case RX_NOT_IN_SET:
+                if (pos >= len || InSet(at, s[pos])) goto fail;
+                ++pos;
+                break;
+            case RX_ALT:
+                if (next == 0 || code[next] != RX_ALT) {
+                    next = at + kHeader;  // one alternative: no real choice
+                    break;
+                }
+                frames_.push_back({at, pos});
+                call = at + kHeader;
+                goto enter;
+            case RX_LOOP:
+            case RX_EMPTY: break;
+            case RX_TEXT: {
+                const unsigned char* text = code + at + kHeader;
+                if (s[pos] != text[0]) goto fail;
+                int n = 1;
+                if (text[1] != 0) {
+                    n = static_cast<int>(std::strlen(reinterpret_cast<const char*>(text)));
+                    if (len - pos < n ||
+                        std::memcmp(s + pos, text, static_cast<std::size_t>(n)) != 0)
+                        goto fail;
+                }
+                pos += n;
+                break;
+            }
+            case RX_STAR_SIMPLE:
+            case RX_PLUS_SIMPLE: {
+                if (next == 0) {
+                    status_ = 2;
+                    goto fail;
+                }
+                const int min = op == RX_PLUS_SIMPLE ? 1 : 0;
+                int top;
+                int end;
+                if (!memo_on_) {
+                    end = RunEnd(at, pos, len);
+                    top = end;
+                } else {
+                    const RepFailure f = rep_failures_[node_index_[at]];
+                    if (f.lo >= 0 && pos >= f.lo && pos <= f.end) goto fail;
+                    const bool before = f.lo >= 0 && pos < f.lo;
+                    end = RunEnd(at, pos, before ? f.lo : len);
+                    top = end;
+                    if (before && end == f.lo) {  // the run joins the failed interval
+                        end = f.end;
+                        top = std::min(f.end, f.lo + min - 1);
+                    }
+                }
+                if (at == lead_rep_ && pos == start) lead_run_end_ = end;
+                const int j = Candidate(top, pos + min, Lookahead(next), next);
+                if (j < 0) {
+                    NoteRepFailure(at, pos, end);
+                    goto fail;
+                }
+                frames_.push_back({at, pos});
+                frames_.push_back({-(j + 1), end});
+                pos = j;
+                at = next;
+                continue;
+            }
+            default:
+                if (IsOpen(op) || IsClose(op)) break;  // replayed on success
+                status_ = 2;
+                goto fail;
+        }
+        if (next == 0) {
+            status_ = 2;  // a chain that ends without RX_END
+            goto fail;
+        }
+        at = next;
+    }
+
+enter:
+    // Start the nested match (call, pos) of the frame just pushed or resumed.
+    Spend(1);
+    if (call == 0) {
+        status_ = 2;
+        goto fail;
+    }
+    if (memo_on_ && MemoHas(call, pos)) goto fail;
+    at = call;
+    goto step;
+
+fail:
+    // The innermost nested match failed: resume the frame that started it.
+    while (!frames_.empty()) {
+        Frame& top = frames_.back();
+        if (top.node >= 0) {  // a real choice
+            const int next = NextAt(code, top.node);
+            if (memo_on_) MemoSet(top.node + kHeader, top.pos);
+            if (next != 0 && code[next] == RX_ALT) {
+                top.node = next;
+                pos = top.pos;
+                call = next + kHeader;
+                goto enter;
+            }
+            frames_.pop_back();
+            continue;
+        }
+        // A simple repetition: {node, start} below {-(candidate + 1), run end}.
+        const Frame base = frames_[frames_.size() - 2];
+        const int next = NextAt(code, base.node);
+        const int cand = -top.node - 1;
+        if (memo_on_) MemoSet(next, cand);
+        const int min = code[base.node] == RX_PLUS_SIMPLE ? 1 : 0;
+        const int j = Candidate(cand - 1, base.pos + min, Lookahead(next), next);
+        if (j >= 0) {
+            top.node = -(j + 1);
+            pos = j;
+            at = next;
+            goto step;
+        }
+        NoteRepFailure(base.node, base.pos, top.pos);
+        frames_.pop_back();
+        frames_.pop_back();
+    }
+    return false;
+
+success:
+    Replay(start);
+    start_registers_[0] = subject_start_ + start;
+    end_registers_[0] = subject_start_ + pos;
+    input_ = subject_start_ + pos;
+    return true;
+}
+
+// The character every candidate of a simple repetition must show: the first
+// character of the text that follows it, looking through group boundaries and
+// empty nodes (which consume nothing); -1 when no text follows directly.
+int TRegExp::Lookahead(int next) const {
+    const unsigned char* code = program_->code;
+    while (next != 0 && (code[next] == RX_EMPTY || IsOpen(code[next]) || IsClose(code[next])))
+        next = NextAt(code, next);
+    return next != 0 && code[next] == RX_TEXT ? code[next + kHeader] : -1;
+}
+
+// Walks the successful path again from start, taking at each real choice and
+// each simple repetition what its frame records, and sets every group register
+// at its boundaries; the boundary met last wins.
+void TRegExp::Replay(int start) {
+    const unsigned char* code = program_->code;
+    for (int r = 0; r < kGroups; ++r) start_registers_[r] = end_registers_[r] = nullptr;
+    std::size_t k = 0;
+    int pos = start;
+    for (int at = 1; at != 0 && code[at] != RX_END;) {
+        const unsigned char op = code[at];
+        int next = NextAt(code, at);
+        switch (op) {
+            case RX_ANY:
+            case RX_IN_SET:
+            case RX_NOT_IN_SET: ++pos; break;
+            case RX_TEXT:
+                pos += static_cast<int>(
+                    std::strlen(reinterpret_cast<const char*>(code + at + kHeader)));
+                break;
+            case RX_ALT:
+                if (next == 0 || code[next] != RX_ALT)
+                    next = at + kHeader;
+                else if (k < frames_.size())
+                    next = frames_[k++].node + kHeader;
+                break;
+            case RX_STAR_SIMPLE:
+            case RX_PLUS_SIMPLE:
+                if (k + 1 < frames_.size()) pos = -frames_[k + 1].node - 1;
+                k += 2;
+                break;
+            default:
+                if (IsOpen(op)) start_registers_[op - RX_OPEN] = subject_start_ + pos;
+                if (IsClose(op)) end_registers_[op - RX_CLOSE] = subject_start_ + pos;
+                break;
+        }
+        at = next;
+    }
+}
+
+bool TRegExp::Exec(const char* subject) {
+    if (program_ == nullptr || subject == nullptr || program_->code[0] != kMagic) {
+        status_ = 2;
+        return false;
+    }
+    const std::size_t length = std::strlen(subject);
+    if (length > kMaxSubject) {
+        status_ = 2;
+        return false;
+    }
+    const RegProgram& p = *program_;
+    start_registers_ = program_->group_start;
+    end_registers_ = program_->group_end;
+    for (int r = 0; r < kGroups; ++r) start_registers_[r] = end_registers_[r] = nullptr;
+    if (p.required_text != nullptr &&
+        std::memchr(subject, p.required_text[p.required_length - 1], length) == nullptr)
+        return false;
+    if (p.required_text != nullptr &&
+        memmem(subject, length, p.required_text, static_cast<std::size_t>(p.required_length)) ==
+            nullptr)
+        return false;
+
+    subject_start_ = subject;
+    length_ = static_cast<int>(length);
+    // No match can start after the last place where a required node matches.
+    int last_start = length_;
+    for (int i = 0; i < required_count_; ++i) {
+        last_start = std::min(last_start, LastOccurrence(required_nodes_[i]));
+        if (last_start < 0) return false;
+    }
+    work_ = 0;
+    memo_on_ = false;
+    if (memo_threshold_ == -2)
+        work_limit_ = 2L * (length_ + 1) + 512;
+    else
+        work_limit_ = memo_threshold_ < 0 ? std::numeric_limits<long>::max() : memo_threshold_;
+    try {
+        if (work_limit_ == 0) EnableMemo();
+        if (frames_.capacity() == 0) frames_.reserve(256);
+        if (p.anchored) return Attempt(0);
+        const unsigned char* s = reinterpret_cast<const unsigned char*>(subject);
+        if (p.first_char != 0) {
+            for (const void* hit = std::memchr(s, p.first_char, length); hit != nullptr;) {
+                const int at = static_cast<int>(static_cast<const unsigned char*>(hit) - s);
+                if (Attempt(at)) return true;
+                hit = std::memchr(s + at + 1, p.first_char,
+                                  length - static_cast<std::size_t>(at) - 1);
+            }
+            return false;
+        }
+        for (int at = 0; at <= length_; ++at) {
+            if (start_filter_ && !TestBit(start_bits_, s[at])) continue;
+            if (Attempt(at)) return true;
+        }
+        return false;
+    } catch (const std::bad_alloc&) {
+        status_ = 4;  // the backtracking stack could not grow
+        return false;
+    }
+}

@@ -1,0 +1,35 @@
+// Helpers shared by the TRegExp tests.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "regex/regexpclass.h"
+
+// Offsets of registers 0..17 after an Exec, {-1, -1} for a null register.
+inline std::vector<std::pair<int, int>> Registers(const TRegExp& re, const char* subject) {
+    std::vector<std::pair<int, int>> spans;
+    const RegProgram& p = *re.program();
+    for (int r = 0; r < 18; ++r) {
+        int start = p.group_start[r] ? static_cast<int>(p.group_start[r] - subject) : -1;
+        int end = p.group_end[r] ? static_cast<int>(p.group_end[r] - subject) : -1;
+        spans.emplace_back(start, end);
+    }
+    return spans;
+}
+
+// "none" when Exec fails, else the registers as "[s,e] g1[s,e] ..." listing only
+// the registers that are set.
+inline std::string MatchText(TRegExp& re, const char* subject) {
+    if (!re.Exec(subject)) return "none";
+    std::string out;
+    auto spans = Registers(re, subject);
+    for (int r = 0; r < 18; ++r) {
+        if (spans[r].first < 0 && spans[r].second < 0) continue;
+        if (!out.empty()) out += ' ';
+        if (r > 0) out += "g" + std::to_string(r);
+        out += "[" + std::to_string(spans[r].first) + "," + std::to_string(spans[r].second) + "]";
+    }
+    return out;
+}
