@@ -13,6 +13,7 @@
 // Everything runs on the caller's thread; one evaluation at a time per object.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <type_traits>
@@ -41,14 +42,14 @@ struct value {
 // Registration kinds: how arguments and result pass between evaluator and routine.
 enum : uint8_t {
     kind_variable = 0,
-    kind_int1 = 1,          // int64_t f(int64_t)
-    kind_int2 = 2,          // int64_t f(int64_t, int64_t)
-    kind_float1 = 3,        // long double f(long double)
-    kind_float2 = 4,        // long double f(long double, long double)
-    kind_float3 = 5,        // long double f(long double, long double, long double)
-    kind_double2_int = 6,   // int64_t f(double, double, int64_t)
-    kind_format = 7,        // int64_t f(char out[256], const char* format, int count, const value* args)
-    kind_text = 8,          // int64_t f(const char* text)
+    kind_int1 = 1,         // int64_t f(int64_t)
+    kind_int2 = 2,         // int64_t f(int64_t, int64_t)
+    kind_float1 = 3,       // long double f(long double)
+    kind_float2 = 4,       // long double f(long double, long double)
+    kind_float3 = 5,       // long double f(long double, long double, long double)
+    kind_double2_int = 6,  // int64_t f(double, double, int64_t)
+    kind_format = 7,  // int64_t f(char out[256], const char* format, int count, const value* args)
+    kind_text = 8,    // int64_t f(const char* text)
 };
 
 using routine_int1 = int64_t (*)(int64_t);
@@ -105,7 +106,7 @@ class calculator;
 using library_routine = void (*)(calculator&);
 
 class calculator {
-public:
+  public:
     static constexpr int stack_size = 256;
     static constexpr int bucket_count = 1013;
     static constexpr int text_size = 256;
@@ -158,7 +159,11 @@ public:
     char error_text[text_size] = {};
     char result_text[text_size] = {};
 
-private:
+  private:
+    friend class evaluation;
+    symbol* find_symbol(const char* name, size_t length) const;
+    symbol* add_symbol(int kind, const char* name, size_t length, routine_address routine);
+
     value stack_[stack_size];
     symbol* buckets_[bucket_count] = {};
     int32_t stack_count_ = 0;
@@ -166,6 +171,7 @@ private:
     int32_t operator_count_ = 0;
     const char* source_ = nullptr;
     int32_t cursor_ = 0;
+    char* spare_texts_ = nullptr;  // released text buffers, kept for reuse
 };
 
 // True when x, narrowed to a 64-bit double, is a NaN.
