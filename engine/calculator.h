@@ -42,14 +42,14 @@ struct value {
 // Registration kinds: how arguments and result pass between evaluator and routine.
 enum : uint8_t {
     kind_variable = 0,
-    kind_int1 = 1,         // int64_t f(int64_t)
-    kind_int2 = 2,         // int64_t f(int64_t, int64_t)
-    kind_float1 = 3,       // long double f(long double)
-    kind_float2 = 4,       // long double f(long double, long double)
-    kind_float3 = 5,       // long double f(long double, long double, long double)
-    kind_double2_int = 6,  // int64_t f(double, double, int64_t)
-    kind_format = 7,  // int64_t f(char out[256], const char* format, int count, const value* args)
-    kind_text = 8,    // int64_t f(const char* text)
+    kind_int1 = 1,          // int64_t f(int64_t)
+    kind_int2 = 2,          // int64_t f(int64_t, int64_t)
+    kind_float1 = 3,        // long double f(long double)
+    kind_float2 = 4,        // long double f(long double, long double)
+    kind_float3 = 5,        // long double f(long double, long double, long double)
+    kind_double2_int = 6,   // int64_t f(double, double, int64_t)
+    kind_format = 7,        // int64_t f(char out[256], const char* format, int count, const value* args)
+    kind_text = 8,          // int64_t f(const char* text)
 };
 
 using routine_int1 = int64_t (*)(int64_t);
@@ -106,7 +106,7 @@ class calculator;
 using library_routine = void (*)(calculator&);
 
 class calculator {
-  public:
+public:
     static constexpr int stack_size = 256;
     static constexpr int bucket_count = 1013;
     static constexpr int text_size = 256;
@@ -159,7 +159,7 @@ class calculator {
     char error_text[text_size] = {};
     char result_text[text_size] = {};
 
-  private:
+private:
     friend class evaluation;
     symbol* find_symbol(const char* name, size_t length) const;
     symbol* add_symbol(int kind, const char* name, size_t length, routine_address routine);
