@@ -26,9 +26,12 @@ const char* text_of(const value& v) {
     return v.text ? v.text : "";
 }
 
-// The division tests: a NaN counts as 0.
-bool is_zero(long double x) {
-    return !(x != 0);
+// The division tests and "!": a NaN counts as 0.
+bool is_zero(long double x) { return x == 0 || std::isnan(x); }
+
+// A text, or a character constant: an integer that carries its one-character text.
+bool joins_texts(const value& v) {
+    return v.type == type_text || (v.type == type_integer && v.text);
 }
 
 // 64-bit two's complement arithmetic that wraps instead of overflowing.
@@ -116,8 +119,10 @@ bool evaluation::arithmetic(int op, value& a, const value& b) {
         case tok_add:
             if (integers) return integer(wrapping_add(a.integer, b.integer));
             if (texts) {
-                if (!is_text(a) || !is_text(b)) return illegal();
-                // Concatenation; what does not fit 255 characters is cut off.
+                // Concatenation, also with a character constant such as 'c'; what
+                // does not fit 255 characters is cut off.
+                if (!joins_texts(a) || !joins_texts(b)) return illegal();
+                a.type = type_text;
                 if (!a.text) set_text(c_.spare_texts_, a.text, "");
                 const size_t length = std::strlen(a.text);
                 const size_t room = calculator::text_size - 1 - length;

@@ -60,6 +60,14 @@ int64_t fmt(char* out, const char* format, int count, const value* args) {
     return 0;
 }
 
+int64_t fields(char* out, const char*, int count, const value* args) {
+    int n = 0;
+    for (int i = 0; i < count && n >= 0 && n < 255; ++i)
+        n += std::snprintf(out + n, 256 - n, "%d:%lld:%Lg;", args[i].type,
+                           static_cast<long long>(args[i].integer), args[i].real);
+    return 0;
+}
+
 int64_t overfill(char* out, const char*, int, const value*) {
     std::memset(out, 'y', 256);
     return 0;
@@ -87,6 +95,7 @@ void test_library(calculator& c) {
     c.define_function("digits3", digits3);
     c.define_function("dpick", dpick);
     c.define_function("fmt", fmt);
+    c.define_function("fields", fields);
     c.define_function("overfill", overfill);
     c.define_function("len", len);
     c.define_function("scaled", scaled, &test_scale);

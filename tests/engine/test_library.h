@@ -11,6 +11,8 @@
 //   kind 6 dpick(a, b, k): the bits of double a (k = 0) or b (k = 1), else k
 //   kind 7 fmt(...): "<format or ->|<count>" then "|" and one item per further
 //          argument: i<integer>, r<real>, p<real>, s<text> (reals with "%Lg");
+//          fields(...): "<type>:<integer>:<real>;" for each further argument, the
+//          raw fields as the routine sees them
 //          overfill(...): 256 'y' bytes and no terminator
 //   kind 8 len(text) = its length, -1 when not a text
 //   kind 3, bound: scaled(x) = x * the long double the context points to (2.5)
