@@ -27,7 +27,9 @@ const char* text_of(const value& v) {
 }
 
 // The division tests and "!": a NaN counts as 0.
-bool is_zero(long double x) { return x == 0 || std::isnan(x); }
+bool is_zero(long double x) {
+    return x == 0 || std::isnan(x);
+}
 
 // A text, or a character constant: an integer that carries its one-character text.
 bool joins_texts(const value& v) {

@@ -41,7 +41,7 @@ inline outcome evaluate(const std::string& input, uint32_t options = 0) {
 inline char type_of(const std::string& input, uint32_t options = 0) {
     const outcome r = evaluate("fmt('', " + input + ")", options);
     return r.error.empty() && r.text.size() > 3 && r.text.compare(0, 3, "|1|") == 0 ? r.text[3]
-                                                                                     : '?';
+                                                                                    : '?';
 }
 
 // The line that evaluate writes for a message at a position.

@@ -24,25 +24,14 @@ void expect_values(std::initializer_list<value_case> cases, uint32_t options = 0
 
 TEST(Evaluator, PrecedenceAndGrouping) {
     expect_values({
-        {"2 + 3 * 4", 14},
-        {"(2 + 3) * 4", 20},
-        {"2 ** 3 ** 2", 512},  // power groups from the right
-        {"-2 ** 2", 4},        // prefix operators bind tighter than power
-        {"10 - 4 - 3", 3},     // equal precedence groups from the left
-        {"2 ** 3!", 64},
-        {"100 / 10 / 5", 2},
-        {"1 + 2 << 3", 24},
-        {"1 << 2 + 3", 32},
-        {"3 > 2 == 1", 1},
-        {"6 & 3 ^ 1", 3},      // & before ^ (exclusive or) before |
-        {"4 | 1 ^ 1", 4},
-        {"1 + 2 > 2 & 1", 1},
-        {"x = y = 3", 3},
-        {"a = 1; b = 2; a + b", 3},
-        {"((((7))))", 7},
-        {"-(-(3))", 3},
-        {"!!5", 1},
-        {"~-1", 0},
+        {"2 + 3 * 4", 14}, {"(2 + 3) * 4", 20},  {"2 ** 3 ** 2", 512},  // power groups from the
+                                                                        // right
+        {"-2 ** 2", 4},     // prefix operators bind tighter than power
+        {"10 - 4 - 3", 3},  // equal precedence groups from the left
+        {"2 ** 3!", 64},   {"100 / 10 / 5", 2},  {"1 + 2 << 3", 24},   {"1 << 2 + 3", 32},
+        {"3 > 2 == 1", 1}, {"6 & 3 ^ 1", 3},  // & before ^ (exclusive or) before |
+        {"4 | 1 ^ 1", 4},  {"1 + 2 > 2 & 1", 1}, {"x = y = 3", 3},     {"a = 1; b = 2; a + b", 3},
+        {"((((7))))", 7},  {"-(-(3))", 3},       {"!!5", 1},           {"~-1", 0},
         {"2 * -3", -6},
     });
 }
@@ -73,7 +62,7 @@ TEST(Evaluator, CallsOfEveryKind) {
         {"fsub(max(1, 2), 3)", -1},  // f(g(1, 2), 3): two arguments each
         {"len('abc')", 3},
         {"len(\"\")", 0},
-        {"len(5)", -1},  // not a text: none
+        {"len(5)", -1},    // not a text: none
         {"len('a')", -1},  // a character constant is an integer
         {"scaled(2)", 5},  // bound to its context
         {"dpick(0, 0, 7)", 7},
@@ -96,16 +85,16 @@ TEST(Evaluator, FormatCallsMakeTexts) {
         {"fmt('%d', 5)", "%d|1|i5", 0},
         {"fmt(\"f\", 5, 2.5, 'ab')", "f|3|i5|r2.5|sab", 0},
         {"fmt(\"x\")", "x|0", 0},
-        {"fmt(5)", "-|0", 0},  // the format is none when the first argument is no text
+        {"fmt(5)", "-|0", 0},               // the format is none when the first argument is no text
         {"fmt('', 2.5)", "|1|r2.5", 2.5L},  // the slot takes the argument's real
         {"fmt('', -'ab')", "|1|sab", -0.0L},  // unary minus does not test texts
-        {"fmt(\"f\", !x)", "f|1|i1", 0},  // only the operand of "!" is tested
+        {"fmt(\"f\", !x)", "f|1|i1", 0},      // only the operand of "!" is tested
         {"fmt('', 1.7976931348623155e308)", "|1|r1.79769e+308",
          static_cast<long double>(1.7976931348623155e308)},
         // A real beyond the double just below the largest becomes NaN.
         {"fmt('', 1.7976931348623157e308)", "|1|r1.79769e+308", NAN},
         {"fmt('', 1e308 * 10)", "|1|r1e+309", NAN},
-        {"len(fmt('abc'))", "", 5},  // a text result elsewhere leaves no text
+        {"len(fmt('abc'))", "", 5},            // a text result elsewhere leaves no text
         {"fmt('a') + fmt('b')", "-|0-|0", 0},  // 'a' is a character, not a text
         {"fmt(\"a\") + fmt(\"b\")", "a|0b|0", 0},
     };

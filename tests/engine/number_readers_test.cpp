@@ -42,11 +42,13 @@ void expect_double_like_strtod(const std::string& text) {
 
 // Literal generators, all from one seeded generator so that failures repeat.
 class literal_maker {
-public:
+  public:
     explicit literal_maker(uint64_t seed) : random_(seed) {}
 
     int below(int n) { return static_cast<int>(random_() % static_cast<uint64_t>(n)); }
-    char pick(const std::string& set) { return set[static_cast<size_t>(below(static_cast<int>(set.size())))]; }
+    char pick(const std::string& set) {
+        return set[static_cast<size_t>(below(static_cast<int>(set.size())))];
+    }
     std::string run_of(const std::string& set, int max_length) {
         std::string s;
         for (int n = below(max_length + 1); n > 0; --n) s += pick(set);
@@ -84,7 +86,7 @@ public:
                        s.substr(e);
             }
             case 2: {  // near the smallest normal, the subnormals and the largest value
-                static const char* const edges[] = {"2.2250738585072", "2.225073858507201",
+                static const char* const edges[] = {"2.2250738585072",    "2.225073858507201",
                                                     "4.9406564584124654", "2.4703282292062327",
                                                     "1.7976931348623157", "1.797693134862315"};
                 static const int exponents[] = {-308, -308, -324, -324, 308, 308};
@@ -100,8 +102,7 @@ public:
                 return prefix() + run_of("0", 3) + run_of("0123456789", 4) + "." +
                        run_of("0123456789", 40) + "e" + run_of("+-", 1) +
                        run_of("0123456789", below(2) ? 4 : 25);
-            default:
-                return prefix() + run_of("0123456789.eE+-", 12);
+            default: return prefix() + run_of("0123456789.eE+-", 12);
         }
     }
 
@@ -115,7 +116,8 @@ public:
             s = s.substr(0, p) + run_of("0123456789abcdef", 20) + s.substr(p);
         }
         if (below(3) == 0) {
-            std::snprintf(buffer, sizeof buffer, "0x%s.%sp%d", run_of("0123456789abcdef", 3).c_str(),
+            std::snprintf(buffer, sizeof buffer, "0x%s.%sp%d",
+                          run_of("0123456789abcdef", 3).c_str(),
                           run_of("0123456789abcdef", 18).c_str(), below(2300) - 1150);
             s = buffer;
         }
@@ -125,18 +127,48 @@ public:
     // Anything from the characters of every form.
     std::string noise() { return run_of(" +-0123456789.xXpPeEaAfFiInNtTyY()_", 14); }
 
-private:
+  private:
     std::mt19937_64 random_;
 };
 
 TEST(NumberReaders, IntegerReaderMatchesSscanf) {
-    const char* const fixed[] = {
-        "0", "7", "09", "08", "0x", "0X", "0xg", "0x1F", "-0x10", "+0x", "-0x", "00x1", "0x-1",
-        "-", "+", "- 5", "", "   ", " \t12", "+5", " -0", ".5", "x1",
-        "9223372036854775807", "9223372036854775808", "-9223372036854775808",
-        "-9223372036854775809", "99999999999999999999999", "0xFFFFFFFFFFFFFFFF",
-        "0x8000000000000000", "-0x8000000000000000", "-0x8000000000000001",
-        "01777777777777777777777", "02000000000000000000000", "0b101", "1e5", "12:30"};
+    const char* const fixed[] = {"0",
+                                 "7",
+                                 "09",
+                                 "08",
+                                 "0x",
+                                 "0X",
+                                 "0xg",
+                                 "0x1F",
+                                 "-0x10",
+                                 "+0x",
+                                 "-0x",
+                                 "00x1",
+                                 "0x-1",
+                                 "-",
+                                 "+",
+                                 "- 5",
+                                 "",
+                                 "   ",
+                                 " \t12",
+                                 "+5",
+                                 " -0",
+                                 ".5",
+                                 "x1",
+                                 "9223372036854775807",
+                                 "9223372036854775808",
+                                 "-9223372036854775808",
+                                 "-9223372036854775809",
+                                 "99999999999999999999999",
+                                 "0xFFFFFFFFFFFFFFFF",
+                                 "0x8000000000000000",
+                                 "-0x8000000000000000",
+                                 "-0x8000000000000001",
+                                 "01777777777777777777777",
+                                 "02000000000000000000000",
+                                 "0b101",
+                                 "1e5",
+                                 "12:30"};
     for (const char* text : fixed) expect_integer_like_sscanf(text);
     literal_maker make(1);
     for (int i = 0; i < 60000; ++i) {
@@ -147,19 +179,68 @@ TEST(NumberReaders, IntegerReaderMatchesSscanf) {
 }
 
 TEST(NumberReaders, DoubleReaderMatchesStrtod) {
-    const char* const fixed[] = {
-        "0", "1", "1.", ".5", ".", "-.e1", "1e", "1e+", "1e5x", "12.375", "0.1", "1.5e-3",
-        "4k7", "0x", "0x.", "0x.p1", "0x1p", "0x1.8p1", "0X1P-3", "0xA.8", "0x1p1024",
-        "0x1.fffffffffffffp1023", "0x1.fffffffffffff8p1023", "0x1p-1074", "0x1p-1075",
-        "0x1.8p-1075", "0x1.0000000000001p-1075", "0x1.fffffffffffffp-1023",
-        "0x1.fffffffffffffcp-1023", "0x1.fffffffffffff8p-1023", "0x1.fffffffffffff4p-1023",
-        "1e-310", "4.9406564584124654e-324", "2.4703282292062327e-324",
-        "2.4703282292062328e-324", "1e-400", "0e-400", "0e99999999999999999999", "1e400",
-        "1.7976931348623157e308", "1.7976931348623158e308", "1.7976931348623159e308",
-        "2.2250738585072011e-308", "2.2250738585072014e-308", "2.225073858507201136e-308",
-        "inf", "-INF", "infinity", "Infinit", "nan", "-nan", "NaN(123)", "nan(0x7b)", "nan()",
-        "nan(abc", "nan(a b)", " \t+1.5", "- 1", "1e-99999999999999999999",
-        "1e99999999999999999999", ".1e400", "0.000000000000000000000000000001e330"};
+    const char* const fixed[] = {"0",
+                                 "1",
+                                 "1.",
+                                 ".5",
+                                 ".",
+                                 "-.e1",
+                                 "1e",
+                                 "1e+",
+                                 "1e5x",
+                                 "12.375",
+                                 "0.1",
+                                 "1.5e-3",
+                                 "4k7",
+                                 "0x",
+                                 "0x.",
+                                 "0x.p1",
+                                 "0x1p",
+                                 "0x1.8p1",
+                                 "0X1P-3",
+                                 "0xA.8",
+                                 "0x1p1024",
+                                 "0x1.fffffffffffffp1023",
+                                 "0x1.fffffffffffff8p1023",
+                                 "0x1p-1074",
+                                 "0x1p-1075",
+                                 "0x1.8p-1075",
+                                 "0x1.0000000000001p-1075",
+                                 "0x1.fffffffffffffp-1023",
+                                 "0x1.fffffffffffffcp-1023",
+                                 "0x1.fffffffffffff8p-1023",
+                                 "0x1.fffffffffffff4p-1023",
+                                 "1e-310",
+                                 "4.9406564584124654e-324",
+                                 "2.4703282292062327e-324",
+                                 "2.4703282292062328e-324",
+                                 "1e-400",
+                                 "0e-400",
+                                 "0e99999999999999999999",
+                                 "1e400",
+                                 "1.7976931348623157e308",
+                                 "1.7976931348623158e308",
+                                 "1.7976931348623159e308",
+                                 "2.2250738585072011e-308",
+                                 "2.2250738585072014e-308",
+                                 "2.225073858507201136e-308",
+                                 "inf",
+                                 "-INF",
+                                 "infinity",
+                                 "Infinit",
+                                 "nan",
+                                 "-nan",
+                                 "NaN(123)",
+                                 "nan(0x7b)",
+                                 "nan()",
+                                 "nan(abc",
+                                 "nan(a b)",
+                                 " \t+1.5",
+                                 "- 1",
+                                 "1e-99999999999999999999",
+                                 "1e99999999999999999999",
+                                 ".1e400",
+                                 "0.000000000000000000000000000001e330"};
     for (const char* text : fixed) expect_double_like_strtod(text);
     // A long mantissa and a long run of zeros.
     expect_double_like_strtod("1" + std::string(5000, '7') + "e-5000");

@@ -8,9 +8,13 @@
 
 namespace {
 
-long double widened(double x) { return x; }
+long double widened(double x) {
+    return x;
+}
 // The share a percent operand stands for: a * b * 0.01 in extended.
-long double share(long double a, long double b) { return a * b * 0.01L; }
+long double share(long double a, long double b) {
+    return a * b * 0.01L;
+}
 
 struct typed_case {
     const char* input;
@@ -115,7 +119,7 @@ TEST(Operators, DivisionTests) {
         {"5 %% 0", "Division by zero", 1},
         {"0 // 3", "Division by zero", 1},
         {"3 // 0", "Division by zero", 1},
-        {"1 / sqrt(-1)", "Division by zero", 1},  // a NaN counts as 0
+        {"1 / sqrt(-1)", "Division by zero", 1},   // a NaN counts as 0
         {"sqrt(-1) %% 2", "Division by zero", 4},  // a call's end is its name's
         {"x = 1; x /= 0", "Division by zero", 8},
     });
@@ -131,7 +135,7 @@ TEST(Operators, Texts) {
         {"'ab' + ''", 's', 0, "ab"},
         {"'ab' == 'ab'", 'i', 1},
         {"'ab' != 'ab'", 'i', 0},
-        {"'ab' < 'abc'", 'i', 1},  // a prefix orders first
+        {"'ab' < 'abc'", 'i', 1},    // a prefix orders first
         {"'a\xff' > 'ab'", 'i', 1},  // bytes compare unsigned
         {"'b' > 'a'", 'i', 1, "b"},  // characters are integers and keep their text
         {"'a' * 2", 'i', 194, "a"},
@@ -210,7 +214,7 @@ TEST(Operators, Comparisons) {
         {"2 <= 2", 'i', 1},
         {"1.5 == 1.5", 'i', 1},
         {"2 > 1.5", 'i', 1},
-        {"9007199254740993 > 9007199254740992", 'i', 1},  // 64-bit integers exactly
+        {"9007199254740993 > 9007199254740992", 'i', 1},     // 64-bit integers exactly
         {"9007199254740993 == 9007199254740993.0", 'i', 0},  // the real is strtod's double
         {"1 != 1.0", 'i', 0},
     });
@@ -222,15 +226,23 @@ TEST(Operators, NaNThroughEveryOperator) {
         const char* input;
         long double value;
     } cases[] = {
-        {"n + 1", NAN},   {"1 - n", NAN},       {"n * 2", NAN},   {"n / 2", NAN},
-        {"n % 2", NAN},   {"n ** 0", 1},         {"1 ** n", 1},    {"2 ** n", NAN},
-        {"n > 1", 1},     {"n >= 1", 1},         {"n == 1", 1},    {"n < 1", 0},
-        {"n <= 1", 0},    {"n != n", 0},         {"1 > n", 1},     {"n & -1", INT64_MIN},
-        {"n | 0", INT64_MIN}, {"n ^ 0", INT64_MIN}, {"1 << n", 1}, {"n >> 63", -1},
-        {"n >>> 63", 1},  {"!n", 1},             {"~n", -1},       {"-n", NAN},
-        {"+n", NAN},      {"n!", 1},             {"n; 1", 1},      {"1; n", NAN},
-        {"x = n", NAN},   {"x = n; x++; x", NAN}, {"half(n)", NAN}, {"twice(n)", 0},
-        {"n + 10.0%", NAN}, {"200 + n", NAN},
+        {"n + 1", NAN},       {"1 - n", NAN},
+        {"n * 2", NAN},       {"n / 2", NAN},
+        {"n % 2", NAN},       {"n ** 0", 1},
+        {"1 ** n", 1},        {"2 ** n", NAN},
+        {"n > 1", 1},         {"n >= 1", 1},
+        {"n == 1", 1},        {"n < 1", 0},
+        {"n <= 1", 0},        {"n != n", 0},
+        {"1 > n", 1},         {"n & -1", INT64_MIN},
+        {"n | 0", INT64_MIN}, {"n ^ 0", INT64_MIN},
+        {"1 << n", 1},        {"n >> 63", -1},
+        {"n >>> 63", 1},      {"!n", 1},
+        {"~n", -1},           {"-n", NAN},
+        {"+n", NAN},          {"n!", 1},
+        {"n; 1", 1},          {"1; n", NAN},
+        {"x = n", NAN},       {"x = n; x++; x", NAN},
+        {"half(n)", NAN},     {"twice(n)", 0},
+        {"n + 10.0%", NAN},   {"200 + n", NAN},
     };
     for (const auto& c : cases) {
         const outcome r = evaluate(std::string("n = sqrt(-1); ") + c.input);

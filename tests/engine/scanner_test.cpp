@@ -17,7 +17,9 @@ const long double pi_ = 3.14159265358979323846264338327950288L;
 const long double kDegree = static_cast<double>(pi_ / 180);
 const long double kMinute = static_cast<double>(pi_ / 10800);
 const long double kSecond = static_cast<double>(pi_ / 648000);
-long double widened(double x) { return x; }
+long double widened(double x) {
+    return x;
+}
 // x * unit + q * unit / 10^k, the suffix digit rule, in extended precision.
 long double suffixed(long double x, long double unit, long double q, long double ten_power) {
     return x * unit + q * unit / ten_power;
@@ -56,7 +58,7 @@ TEST(Scanner, IntegerLiteralsAndPrefixes) {
         {"0B101", 0, 'i', 5, hint_binary},
         {"0o37", 0, 'i', 31, hint_octal},
         {"0O37", 0, 'i', 31, hint_octal},
-        {"017", 0, 'i', 15, 0},  // C octal, no hint
+        {"017", 0, 'i', 15, 0},       // C octal, no hint
         {"0x", 0, 'i', 0, hint_hex},  // the C conversion takes "0x" as 0
         // Digit runs wrap silently in 64 bits.
         {"0b1111111111111111111111111111111111111111111111111111111111111111", 0, 'i', -1,
@@ -124,10 +126,8 @@ TEST(Scanner, EscapesAndCharacters) {
 
 TEST(Scanner, QuotedTexts) {
     const literal_case cases[] = {
-        {"'ab'", 0, 's', 0, hint_text, "ab"},
-        {"''", 0, 's', 0, 0, ""},
-        {"\"abc\"", 0, 's', 0, hint_text, "abc"},
-        {"\"\"", 0, 's', 0, 0, ""},
+        {"'ab'", 0, 's', 0, hint_text, "ab"},           {"''", 0, 's', 0, 0, ""},
+        {"\"abc\"", 0, 's', 0, hint_text, "abc"},       {"\"\"", 0, 's', 0, 0, ""},
         {"\"a'b\\n\"", 0, 's', 0, hint_text, "a'b\\n"},  // no escapes inside quotes
         {"'a\"b'", 0, 's', 0, hint_text, "a\"b"},
     };
@@ -245,10 +245,27 @@ TEST(Scanner, OperatorSpellings) {
         const char* input;
         long double value;
     } cases[] = {
-        {"5!=3", 1}, {"5!", 120}, {"1<>2", 1}, {"1<>1", 0}, {"6&&3", 2}, {"6&3", 2},
-        {"4||1", 5}, {"4|1", 5},  {"2**3", 8}, {"4//4", 2}, {"150%%100", 50}, {"7%4", 3},
-        {"1<<3", 8}, {"-16>>2", -4}, {"-1>>>63", 1}, {"2>=2", 1}, {"2<=1", 0},
-        {"2 - -1", 3}, {"2+ +1", 3}, {"!0", 1}, {"~0", -1},
+        {"5!=3", 1},
+        {"5!", 120},
+        {"1<>2", 1},
+        {"1<>1", 0},
+        {"6&&3", 2},
+        {"6&3", 2},
+        {"4||1", 5},
+        {"4|1", 5},
+        {"2**3", 8},
+        {"4//4", 2},
+        {"150%%100", 50},
+        {"7%4", 3},
+        {"1<<3", 8},
+        {"-16>>2", -4},
+        {"-1>>>63", 1},
+        {"2>=2", 1},
+        {"2<=1", 0},
+        {"2 - -1", 3},
+        {"2+ +1", 3},
+        {"!0", 1},
+        {"~0", -1},
         {"x=1;x+=2;x-=1;x*=6;x/=4;x%=2;x", 1},
         {"x=1;x<<=4;x>>=1;x>>>=1;x&=6;x|=1;x**=2;x", 25},
     };
@@ -294,16 +311,16 @@ TEST(Scanner, Messages) {
         {"L'a", 0, "bad char constant", 0},
         {"L''", 0, "bad char constant", 0},
         {"L'\\x41", 0, "bad char constant", 0},
-        {"L'\\200000'", 0, "bad char constant", 0},  // 65536 gives back its last digit
+        {"L'\\200000'", 0, "bad char constant", 0},      // 65536 gives back its last digit
         {quoted256.c_str(), 0, "bad char constant", 0},  // 256 characters do not fit
         {dquoted256.c_str(), 0, "bad char constant", 4},
         {quoted257.c_str(), 0, "bad char constant", 0},
         {"[", 0, "Bad character", 0},
         {"1 + {", 0, "Bad character", 4},
         {"a\x80", 0, "Bad character", 1},
-        {"5k", 0, "operator expected", 1},  // no suffixes: the name k follows
+        {"5k", 0, "operator expected", 1},   // no suffixes: the name k follows
         {"\\q", 0, "operator expected", 1},  // the escape is empty; q is a name
-        {".", 0, "operator expected", 0},   // a point reads as 0 without moving
+        {".", 0, "operator expected", 0},    // a point reads as 0 without moving
         {"2--1", 0, "operator expected", 3},
         {"4k7000", kSuffixes, "operator expected", 5},
         {"$10000000000000000", 0, "operator expected", 17},
