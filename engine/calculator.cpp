@@ -143,7 +143,9 @@ long double calculator::evaluate(const char* text, int64_t* out) {
     cursor_ = 0;
     error_text[0] = '\0';
     operators_[operator_count_++] = 0;
-    std::memset(result_text, 0, sizeof result_text);
+    // The engine leaves result_text zero-filled after its text, so a buffer that
+    // starts with a zero is clear already.
+    if (result_text[0]) std::memset(result_text, 0, sizeof result_text);
     return evaluation(*this).run(out);
 }
 

@@ -254,10 +254,49 @@ void evaluation::read_suffix_digits(long double unit, long double& x, int& end) 
     add_hint(hint_suffix);
 }
 
+// Plain decimal integer from 1 to 9, the common case, read at once: when what
+// follows the digits can neither continue the float nor start a degrees, time or
+// suffix form, both readings end together and the integer wins. Returns the end,
+// or 0 when the general rule must decide.
+static int plain_integer_end(const char* s, int t, uint32_t options, int64_t& v) {
+    if (options & option_forced_float) return 0;
+    int end = t;
+    uint64_t n = 0;
+    while (is_digit(s[end]) && end - t < 18) n = n * 10 + static_cast<uint64_t>(s[end++] - '0');
+    switch (s[end]) {
+        case '0':
+        case '1':
+        case '2':
+        case '3':
+        case '4':
+        case '5':
+        case '6':
+        case '7':
+        case '8':
+        case '9':
+        case '.':
+        case 'e':
+        case 'E':
+        case '\'':
+        case '`':
+        case '"':
+        case ':': return 0;
+        default: break;
+    }
+    if ((options & (option_suffixes | option_inch)) && (scale_of(s[end]) != 0 || s[end] == 'd'))
+        return 0;
+    v = static_cast<int64_t>(n);
+    return end;
+}
+
 // A number: "$", ".", a digit or a backslash at t.
 int evaluation::scan_number(int t, bool expect_operand, bool after_arith) {
     const char* s = text();
     const char c = s[t];
+    if (c >= '1' && c <= '9') {
+        int64_t n = 0;
+        if (const int end = plain_integer_end(s, t, c_.options, n)) return push_integer(t, n, end);
+    }
     // The integer reading.
     bool integer_failed = false;
     int64_t v = 0;
