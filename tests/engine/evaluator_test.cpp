@@ -24,14 +24,26 @@ void expect_values(std::initializer_list<value_case> cases, uint32_t options = 0
 
 TEST(Evaluator, PrecedenceAndGrouping) {
     expect_values({
-        {"2 + 3 * 4", 14}, {"(2 + 3) * 4", 20},  {"2 ** 3 ** 2", 512},  // power groups from the
-                                                                        // right
-        {"-2 ** 2", 4},     // prefix operators bind tighter than power
-        {"10 - 4 - 3", 3},  // equal precedence groups from the left
-        {"2 ** 3!", 64},   {"100 / 10 / 5", 2},  {"1 + 2 << 3", 24},   {"1 << 2 + 3", 32},
-        {"3 > 2 == 1", 1}, {"6 & 3 ^ 1", 3},  // & before ^ (exclusive or) before |
-        {"4 | 1 ^ 1", 4},  {"1 + 2 > 2 & 1", 1}, {"x = y = 3", 3},     {"a = 1; b = 2; a + b", 3},
-        {"((((7))))", 7},  {"-(-(3))", 3},       {"!!5", 1},           {"~-1", 0},
+        {"2 + 3 * 4", 14},
+        {"(2 + 3) * 4", 20},
+        {"2 ** 3 ** 2", 512},  // power groups from the
+                               // right
+        {"-2 ** 2", 4},        // prefix operators bind tighter than power
+        {"10 - 4 - 3", 3},     // equal precedence groups from the left
+        {"2 ** 3!", 64},
+        {"100 / 10 / 5", 2},
+        {"1 + 2 << 3", 24},
+        {"1 << 2 + 3", 32},
+        {"3 > 2 == 1", 1},
+        {"6 & 3 ^ 1", 3},  // & before ^ (exclusive or) before |
+        {"4 | 1 ^ 1", 4},
+        {"1 + 2 > 2 & 1", 1},
+        {"x = y = 3", 3},
+        {"a = 1; b = 2; a + b", 3},
+        {"((((7))))", 7},
+        {"-(-(3))", 3},
+        {"!!5", 1},
+        {"~-1", 0},
         {"2 * -3", -6},
     });
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -85,9 +87,13 @@ TEST(Robustness, HugeExponents) {
     EXPECT_EQ(evaluate("1e5000k", option_suffixes).value, HUGE_VALL);
 }
 
-// What must hold after any evaluation, whatever the input.
+// What must hold after any evaluation, whatever the input. The text sits alone
+// in a heap block of its exact size, so that the sanitizers see any read before
+// its start or past its terminator.
 void expect_sound(calculator& c, const std::string& input) {
-    const long double r = c.evaluate(input.c_str());
+    const std::unique_ptr<char[]> exact(new char[input.size() + 1]);
+    std::memcpy(exact.get(), input.c_str(), input.size() + 1);
+    const long double r = c.evaluate(exact.get());
     const std::string error = c.error_text;
     ASSERT_LT(error.size(), 256u);
     ASSERT_LT(std::string(c.result_text).size(), 256u);
@@ -121,6 +127,23 @@ TEST(Robustness, ArbitraryText) {
                 input += pieces[random() % (sizeof pieces / sizeof *pieces)];
             expect_sound(c, input);
             if (HasFatalFailure()) return;
+        }
+    }
+}
+
+TEST(Robustness, LiteralsAtTheEdgesOfTheText) {
+    // Every form cut short at the end, and forms that look back from their end
+    // standing at the very start.
+    const char* const inputs[] = {"'",     "L'",   "'a",   "'\\", "'\\x", "L'\\", "L'\\x26",
+                                  "\"",    "\"ab", "#",    "1`",  "1:",   "1:h3", "0x",
+                                  "0b",    "0o",   "$",    "\\",  "\\x",  "\\1",  ".",
+                                  "1e",    "1e+",  "0x1p", "4k",  "1K",   "2d",   "nan",
+                                  "1`nan", "#inf", "E.",   "E\\", "E$",   "12\"", "1.5%"};
+    for (uint32_t options : {0u, uint32_t{option_suffixes}, uint32_t{option_inch}}) {
+        calculator c(options, test_library);
+        for (const std::string input : inputs) {
+            expect_sound(c, input);
+            expect_sound(c, "1+" + input);
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/codepage.h"
 #include "tests/engine/engine_test_support.h"
 
 namespace {
@@ -60,6 +61,7 @@ TEST(Scanner, IntegerLiteralsAndPrefixes) {
         {"0O37", 0, 'i', 31, hint_octal},
         {"017", 0, 'i', 15, 0},       // C octal, no hint
         {"0x", 0, 'i', 0, hint_hex},  // the C conversion takes "0x" as 0
+        {"0b", 0, 'i', 0, 0},         // no digit: 0, and no hint
         // Digit runs wrap silently in 64 bits.
         {"0b1111111111111111111111111111111111111111111111111111111111111111", 0, 'i', -1,
          hint_binary},
@@ -124,6 +126,14 @@ TEST(Scanner, EscapesAndCharacters) {
     for (const auto& c : cases) check(c);
 }
 
+TEST(Scanner, WideCharactersFollowTheOemCodePage) {
+    ASSERT_TRUE(codepage::set_oem_code_page(866));
+    const outcome cyrillic = evaluate("L'\x80' + '\x80'W");
+    ASSERT_TRUE(codepage::set_oem_code_page(437));
+    EXPECT_EQ(cyrillic.value, 2 * 0x410);        // Cyrillic capital A, twice
+    EXPECT_EQ(evaluate("L'\x80'").value, 0xC7);  // C cedilla in code page 437
+}
+
 TEST(Scanner, QuotedTexts) {
     const literal_case cases[] = {
         {"'ab'", 0, 's', 0, hint_text, "ab"},           {"''", 0, 's', 0, 0, ""},
@@ -146,6 +156,8 @@ TEST(Scanner, DegreesAndTimes) {
         // A range error counts only when the integer reading failed.
         {"1`.1e999", 0, 'r', 1 * kDegree, hint_degrees},
         {"12\"", 0, 'r', 12 * kSecond, hint_degrees},
+        // In inch mode a seconds sign after other signs is still a seconds sign.
+        {"1`30'15\"", kInch, 'r', 1 * kDegree + 30 * kMinute + 15 * kSecond, hint_degrees},
         {"5'", 0, 'r', 5 * kMinute, hint_degrees},
         {"1:d12:h", 0, 'r', 129600, hint_time},
         {"1:h30:m", 0, 'r', 5400, hint_time},
