@@ -6,6 +6,7 @@
 #include <new>
 #include <string>
 
+#include "platform/codepage.h"
 #include "tests/engine/engine_test_support.h"
 
 namespace {
@@ -56,6 +57,7 @@ long allocations_of(calculator& c, const std::string& input) {
 TEST(Allocation, NoneWhenEveryNameIsKnown) {
     calculator c(option_suffixes, test_library);
     c.evaluate("x = 1; y = 2.5");
+    codepage::oem_to_utf16('A');  // the process builds its code page table once
     for (const char* input :
          {"2+3*4", "(1+2)*(3+4)/5", "sin(0.5)*cos(0.25)+sqrt(2)", "1/(1/4700+1/10000)", "x*y+x/y",
           "4k7+2M2+100n", "x = x + 1", "0x1F | 0b1010", "1:h30:m", "1 +", "(((", "1 2", "max(1)",
