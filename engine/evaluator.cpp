@@ -9,6 +9,7 @@
 #include "engine/numeric.h"
 #include "engine/text_buffers.h"
 #include "engine/tokens.h"
+#include "engine/value_conversions.h"
 
 namespace {
 
@@ -23,13 +24,6 @@ void copy_into(char* buffer, const char* text) {
 
 bool is_postfix(int code) {
     return code >= tok_post_increment && code <= tok_factorial;
-}
-
-long double as_float(const value& v) {
-    return v.type == type_integer ? static_cast<long double>(v.integer) : v.real;
-}
-int64_t as_integer(const value& v) {
-    return v.type == type_integer ? v.integer : truncate_to_int64(v.real);
 }
 
 // Arguments required by each registration kind, and the message when they differ.

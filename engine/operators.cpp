@@ -10,15 +10,10 @@
 #include "engine/numeric.h"
 #include "engine/text_buffers.h"
 #include "engine/tokens.h"
+#include "engine/value_conversions.h"
 
 namespace {
 
-long double as_float(const value& v) {
-    return v.type == type_integer ? static_cast<long double>(v.integer) : v.real;
-}
-int64_t as_integer(const value& v) {
-    return v.type == type_integer ? v.integer : truncate_to_int64(v.real);
-}
 bool is_text(const value& v) {
     return v.type == type_text;
 }
