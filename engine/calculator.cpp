@@ -8,6 +8,7 @@
 #include "engine/evaluation.h"
 #include "engine/symbol_names.h"
 #include "engine/text_buffers.h"
+#include "engine/value_conversions.h"
 
 calculator::calculator(uint32_t options, library_routine library) : options(options) {
     if (library) library(*this);
@@ -130,10 +131,7 @@ void calculator::for_each_variable(variable_callback callback, void* context) co
     if (!callback) return;
     for (const symbol* head : buckets_)
         for (const symbol* s = head; s; s = s->next)
-            if (s->kind == kind_variable)
-                callback(context, s->name,
-                         s->value.type == type_integer ? static_cast<long double>(s->value.integer)
-                                                       : s->value.real);
+            if (s->kind == kind_variable) callback(context, s->name, as_float(s->value));
 }
 
 long double calculator::evaluate(const char* text, int64_t* out) {
