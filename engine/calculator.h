@@ -13,6 +13,7 @@
 // Everything runs on the caller's thread; one evaluation at a time per object.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <type_traits>
@@ -159,6 +160,10 @@ public:
     char result_text[text_size] = {};
 
 private:
+    friend class evaluation;
+    symbol* find_symbol(const char* name, size_t length) const;
+    symbol* add_symbol(int kind, const char* name, size_t length, routine_address routine);
+
     value stack_[stack_size];
     symbol* buckets_[bucket_count] = {};
     int32_t stack_count_ = 0;
@@ -166,6 +171,7 @@ private:
     int32_t operator_count_ = 0;
     const char* source_ = nullptr;
     int32_t cursor_ = 0;
+    char* spare_texts_ = nullptr;  // released text buffers, kept for reuse
 };
 
 // True when x, narrowed to a 64-bit double, is a NaN.

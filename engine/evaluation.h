@@ -1,0 +1,69 @@
+// One run of `calculator::evaluate`: the scanner, the two-stack evaluator and the
+// operator semantics, working on the calculator's stacks, cursor and options.
+//
+// The scanner (scanner.cpp, number_literal.cpp) turns the text into tokens and
+// pushes operands straight onto the value stack; the evaluator (evaluator.cpp)
+// applies operators by precedence and calls routines; operators.cpp says what
+// each operator computes.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/calculator.h"
+
+class evaluation {
+  public:
+    explicit evaluation(calculator& c) : c_(c) {}
+
+    // Evaluates `c.source_` from the entry state; the result or a quiet NaN.
+    long double run(int64_t* out);
+
+  private:
+    enum class step { compare_again, next_token, finished, stopped };
+
+    // Scanner: reads one token at the cursor and returns its code (tokens.h).
+    int next_token(bool expect_operand, bool after_arith);
+    int scan_name(int t);
+    int scan_quoted_text(int t);
+    int scan_apostrophe(int t);
+    int scan_wide_char(int t);
+    int scan_wire_gauge(int t);
+    int scan_number(int t, bool expect_operand, bool after_arith);
+
+    struct escape {
+        int64_t value = 0;
+        int length = 0;
+    };
+    escape read_escape(int at, bool wide);
+    void read_degrees(int t, long double& x, int& end, bool& range_error);
+    void read_time(int t, long double& x, int& end, bool& range_error);
+    void read_suffix(long double& x, int& end);
+    void read_suffix_digits(long double unit, long double& x, int& end);
+
+    // Value stack pushes of the scanner; null after "stack overflow" at `position`.
+    value* push(int position);
+    int push_integer(int t, int64_t n, int end);
+    int push_text(int t, const char* chars, int length, int end);
+
+    // Evaluator.
+    step apply(int op, int token);
+    step call_function();
+    long double finish(int64_t* out);
+
+    // Operator semantics; false after an error was recorded.
+    bool apply_prefix_or_postfix(int op);
+    bool apply_binary(int op);
+    bool arithmetic(int op, value& a, const value& b);
+    bool bitwise(int op, value& a, const value& b);
+    void compare(int op, value& a, const value& b);
+    bool sequence(value& a, const value& b);
+    bool assign(value& a, const value& b);
+    bool store_variable(value& v);
+
+    bool fail(int position, const char* message);
+    void add_hint(uint32_t bits) { c_.options |= bits; }
+    const char* text() const { return c_.source_; }
+
+    calculator& c_;
+    int argument_count_ = 1;
+};
