@@ -167,7 +167,7 @@ TEST(Library, PredefinedVariables) {
     EXPECT_EQ(calc.evaluate("pi = 3"), 3);
     EXPECT_EQ(calc.evaluate("pi"), 3);
     calculator fresh(c_style);
-    EXPECT_EQ(fresh.evaluate("pi"), 3.141592653589793L);
+    EXPECT_EQ(fresh.evaluate("pi"), static_cast<long double>(3.141592653589793));  // the double π
 }
 
 TEST(Library, NamesIgnoreCaseWhenAsked) {
