@@ -38,11 +38,11 @@ long double builtin_ctanh(long double x) {
 }
 
 long double builtin_arsh(long double x) {
-    // For negative x the formula cancels: x + root loses a digit per factor
-    // of ten of |x| and below about -1e8 is 0 or negative (the rounded root
-    // falls short of |x|), giving -Inf, NaN or a positive number. arsh is
-    // odd, so negative arguments take the formula at -x.
-    if (x < 0) return -builtin_arsh(-x);
+    // Below -1 the formula cancels: x + root loses a digit per factor of ten
+    // of |x| and below about -1e8 is 0 or negative (the rounded root falls
+    // short of |x|), giving -Inf, NaN or a positive number. arsh is odd, so
+    // those arguments take the formula at -x; from -1 up it stays as written.
+    if (x < -1) return -builtin_arsh(-x);
     // The square root is taken in double, as it always was.
     const double root = std::sqrt(static_cast<double>(x * x + 1));
     const long double r = std::log(x + root);

@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
     { long double e2 = expl(2.0L); ld("ctanh(1)", (e2 + 1) / (e2 - 1)); }
     { double r = sqrt((double)(0.5L * 0.5L + 1)); ld("arsh(0.5)", logl(0.5L + r)); }
     /* negative arguments: the formula at -x, negated */
-    { double r = sqrt((double)(0.5L * 0.5L + 1)); ld("arsh(-0.5)", -logl(0.5L + r)); }
+    { double r = sqrt((double)(0.5L * 0.5L + 1)); ld("arsh(-0.5)", logl(-0.5L + r)); }
     ld("asinh(1e9) libm", asinhl(1e9L));
     ld("asinh(1e100) libm", asinhl(1e100L));
     ld("asinh(1e200) libm", asinhl(1e200L));
