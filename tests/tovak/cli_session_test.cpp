@@ -16,7 +16,7 @@ namespace {
 using Lines = std::vector<std::string>;
 
 constexpr uint32_t kInteger = 0x40000, kHex = 0x200, kFraction = 0x1000000, kFloat = 0x10,
-                   kInch = 0x2000000, kMenuBar = 0x400000;
+                   kInch = 0x2000000, kMenuBar = 0x400000, kAuto = 0x4000000;
 
 class Session {
   public:
@@ -81,6 +81,10 @@ TEST(CliSession, OptionsReachTheCalculatorAtStart) {
               Printed(Lines{Printf("%65.64s S", "25.4m"), Printf("%65.64s \"", "1")}));
     EXPECT_EQ(Session(kInteger).Run("1\""),
               Printed(Lines{IntegerLine(0), Printf("%65.64s", "1\"")}));  // the degrees hint
+    // Auto from the options word: integer renderings of integral results only.
+    Session autoSession(kInteger | kAuto);
+    EXPECT_EQ(autoSession.Run("7.0/2"), "");
+    EXPECT_EQ(autoSession.Run("8.0/2"), Printed(Lines{IntegerLine(4)}));
     // Names ignore case unless --case-sensitive.
     EXPECT_EQ(Session(kInteger).Run("PI"), Printed(Lines{IntegerLine(3)}));
     EXPECT_EQ(Session(kInteger, true).Run("PI"), Printed(Lines{IntegerLine(0)}));

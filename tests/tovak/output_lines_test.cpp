@@ -282,3 +282,41 @@ TEST(OutputLines, TextResultFollowsTheLinesOfItsNumber) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whatever the result, the options, the hints or the width, a line stays within
+// the pane's 79 columns (an error message plus its two line ends within 67).
+TEST(OutputLines, ExtremeResultsStayWithinTheLineLength) {
+    const long double inf = std::numeric_limits<long double>::infinity();
+    const long double values[] = {
+        0,       -0.0L,    1e300L,     -1e300L,
+        1e-300L, inf,      -inf,       std::numeric_limits<long double>::max(),
+        4.5e18L, -9.3e18L, 0.9999999L, 1e-4L,
+        -2.5L};
+    const int32_t widths[] = {INT32_MIN, -100, 0, 1, 63, 64, 1000, INT32_MAX};
+    const std::string longText(255, '\xFF');
+    for (long double value : values) {
+        const bool inRange = value > -9.3e18L && value < 9.3e18L;
+        const int64_t integer = inRange ? static_cast<int64_t>(value) : INT64_MIN;
+        for (int32_t width : widths) {
+            for (uint32_t autoBit : {0u, kAuto}) {
+                SCOPED_TRACE(testing::Message() << static_cast<double>(value) << " BinWide "
+                                                << width << (autoBit ? " Auto" : ""));
+                const Lines lines =
+                    BuildOutputLines("x", Outputs(value, integer, 0xFFFFFFFF, longText),
+                                     ~kAuto | autoBit, width, autoBit);
+                EXPECT_GE(lines.size(), 7u);  // the lines Auto never leaves out
+                EXPECT_LE(lines.size(), 17u);
+                for (const std::string& line : lines) EXPECT_LE(line.size(), 79u) << line;
+            }
+        }
+    }
+    for (int32_t position : {INT32_MIN, -1, 0, 63, 64, INT32_MAX}) {
+        const Lines lines = Build(Failure(position, "Error: Bad character at 0\n\n"), 0xFFFFFFFF);
+        ASSERT_FALSE(lines.empty());
+        for (const std::string& line : lines) EXPECT_LE(line.size(), 67u) << position;
+    }
+}
+
+}  // namespace
