@@ -1,0 +1,66 @@
+#include "apps/tovak/application_functions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/calculator.h"
+
+namespace tovak {
+namespace {
+
+template <void (ApplicationFunctionHost::*call)(long double)>
+long double Forward(void* host, long double x) {
+    (static_cast<ApplicationFunctionHost*>(host)->*call)(x);
+    return 0;
+}
+
+}  // namespace
+
+void RegisterApplicationFunctions(calculator& calc, ApplicationFunctionHost& host) {
+    calc.define_function("help", &Forward<&ApplicationFunctionHost::Help>, &host);
+    calc.define_function("menu", &Forward<&ApplicationFunctionHost::Menu>, &host);
+    calc.define_function("vars", &Forward<&ApplicationFunctionHost::Vars>, &host);
+    calc.define_function("opacity", &Forward<&ApplicationFunctionHost::Opacity>, &host);
+    calc.define_function("binwide", &Forward<&ApplicationFunctionHost::Binwide>, &host);
+}
+
+int32_t OpacityLevelFor(long double percent) {
+    if (std::isnan(percent)) percent = 0;
+    long double a = percent * 255 * 0.01L;
+    if (a < kMinOpacityLevel) a = kMinOpacityLevel;
+    if (a > kMaxOpacityLevel) a = kMaxOpacityLevel;
+    return static_cast<int32_t>(a);
+}
+
+int32_t ClampOpacityLevel(int32_t level) {
+    return std::clamp(level, kMinOpacityLevel, kMaxOpacityLevel);
+}
+
+int32_t BinWideFor(long double x) {
+    if (x > kMaxBinWide) x = kMaxBinWide;
+    // Out of the 32-bit range only downwards now; NaN fails the test too.
+    constexpr long double kBelowRange = std::numeric_limits<int32_t>::min() - 1.0L;
+    if (!(x > kBelowRange)) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(x);
+}
+
+int32_t ClampBinWide(int32_t width) {
+    return std::clamp(width, kMinBinWide, kMaxBinWide);
+}
+
+void ApplyMenuFunction(DisplayState& state, long double x) {
+    const bool show = x != 0 && !std::isnan(x);
+    state.menuBarVisible = show;
+    state.Options = show ? state.Options | kMenuBarShown : state.Options & ~kMenuBarShown;
+}
+
+void ApplyOpacityFunction(DisplayState& state, long double x) {
+    state.OpacityLevel = OpacityLevelFor(x);
+}
+
+void ApplyBinwideFunction(DisplayState& state, long double x) {
+    state.BinWide = BinWideFor(x);
+}
+
+}  // namespace tovak

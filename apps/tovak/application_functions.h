@@ -1,0 +1,62 @@
+// The functions tovak adds to its calculator so that an expression can act on the
+// window: help, menu, vars, opacity and binwide. Each takes one number and yields 0.
+//
+// The pure parts (the new opacity level, width and menu bit) are plain functions on
+// the DisplayState; the window or the command line supplies the side effects
+// through an ApplicationFunctionHost.
+#pragma once
+
+#include <cstdint>
+
+#include "apps/tovak/display_options.h"
+
+class calculator;
+
+namespace tovak {
+
+// Receives the calls of the five functions during an evaluation.
+class ApplicationFunctionHost {
+  public:
+    virtual ~ApplicationFunctionHost() = default;
+    virtual void Help(long double x) = 0;
+    virtual void Menu(long double x) = 0;
+    virtual void Vars(long double x) = 0;
+    virtual void Opacity(long double x) = 0;
+    virtual void Binwide(long double x) = 0;
+};
+
+// Registers help, menu, vars, opacity and binwide, in this order, as one-float
+// functions bound to `host` (which must outlive the calculator's use of them).
+// A name that exists already keeps its old meaning. Every call returns 0.
+void RegisterApplicationFunctions(calculator& calc, ApplicationFunctionHost& host);
+
+// Bounds of the alpha value: below 20 the window would all but vanish, above 255
+// the alpha byte would wrap.
+constexpr int32_t kMinOpacityLevel = 20;
+constexpr int32_t kMaxOpacityLevel = 255;
+// Bounds of the widths that the hexadecimal, octal and binary lines can show.
+constexpr int32_t kMinBinWide = 1;
+constexpr int32_t kMaxBinWide = 64;
+
+// opacity(x): x is a percentage; the level is x * 255 * 0.01 in extended precision,
+// truncated, within 20..255. NaN counts as 0 (level 20).
+int32_t OpacityLevelFor(long double percent);
+// A stored "Opacity" value brought into 20..255.
+int32_t ClampOpacityLevel(int32_t level);
+
+// binwide(x): x above 64 counts as 64, then truncated toward zero. The lower end is
+// not bounded (the lines bound it); NaN and values below the 32-bit range give
+// the most negative 32-bit value, as a hardware conversion would.
+int32_t BinWideFor(long double x);
+// A stored "BinWide" value, or the width the lines use, brought into 1..64.
+int32_t ClampBinWide(int32_t width);
+
+// menu(x): x other than 0 and NaN shows the menu bar (bit 0x400000 of `Options`
+// set), 0 or NaN hides it.
+void ApplyMenuFunction(DisplayState& state, long double x);
+// opacity(x) on the state: OpacityLevel := OpacityLevelFor(x).
+void ApplyOpacityFunction(DisplayState& state, long double x);
+// binwide(x) on the state: BinWide := BinWideFor(x).
+void ApplyBinwideFunction(DisplayState& state, long double x);
+
+}  // namespace tovak

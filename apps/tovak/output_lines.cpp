@@ -1,0 +1,212 @@
+#include "apps/tovak/output_lines.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "apps/tovak/application_functions.h"
+#include "apps/tovak/display_options.h"
+#include "apps/tovak/fraction_texts.h"
+#include "apps/tovak/unix_time_text.h"
+#include "engine/calculator.h"
+#include "formats/sfmts.h"
+#include "formats/strutils.h"
+
+namespace tovak {
+namespace {
+
+// Errors at or beyond this column get no caret line: it would not fit the pane.
+constexpr int32_t kCaretColumns = 64;
+// Room for any formatter's text here: the longest, the binary digits, is 64.
+constexpr size_t kTextRoom = 96;
+
+struct LineInput {
+    const CalculatorOutputs& out;
+    int32_t binWide;  // within 1..64
+    bool autoChecked;
+};
+
+using Line = std::optional<std::string>;
+
+// The text of a formatter that writes into a buffer.
+template <typename Write>
+std::string TextOf(Write write) {
+    char buffer[kTextRoom];
+    write(buffer, sizeof buffer);
+    return buffer;
+}
+
+// With Auto checked an empty text shows nothing; otherwise the text in single
+// quotes, cut to 64 characters.
+Line StringLine(const std::string& text, bool autoChecked) {
+    if (text.empty() && autoChecked) return std::nullopt;
+    return text_printf("%65.64s", ("'" + text + "'").c_str());
+}
+
+Line FloatLine(const LineInput& in) {
+    return text_printf("%65.16Lg f", in.out.result);
+}
+
+Line EngineeringLine(const LineInput& in) {
+    auto text = TextOf([&](char* b, size_t n) { EngineeringText(b, n, in.out.result); });
+    return text_printf("%65.64s S", text.c_str());
+}
+
+Line ExponentLine(const LineInput& in) {
+    auto text = TextOf([&](char* b, size_t n) { ExponentText(b, n, in.out.result); });
+    return text_printf("%65.64s n", text.c_str());
+}
+
+Line ComputingLine(const LineInput& in) {
+    auto text = TextOf([&](char* b, size_t n) { ComputingSizeText(b, n, in.out.result); });
+    return text_printf("%65.64s c", text.c_str());
+}
+
+Line SignedLine(const LineInput& in) {
+    return text_printf("%65Ld i", static_cast<long long>(in.out.integer));
+}
+
+Line UnsignedLine(const LineInput& in) {
+    return text_printf("%65Lu u", static_cast<unsigned long long>(in.out.integer));
+}
+
+Line FractionLine(const LineInput& in) {
+    auto text = FractionLineText(in.out.result);
+    if (!text) return std::nullopt;
+    return text_printf("%65.64s F", text->c_str());
+}
+
+Line InchLine(const LineInput& in) {
+    return text_printf("%65.64s \"", InchLineText(in.out.result).c_str());
+}
+
+// At least BinWide/4 hexadecimal and BinWide/3 octal digits, zero-padded.
+Line HexLine(const LineInput& in) {
+    return text_printf("%64.*Lxh", in.binWide / 4, static_cast<unsigned long long>(in.out.integer));
+}
+
+Line OctalLine(const LineInput& in) {
+    return text_printf("%64.*Loo", in.binWide / 3, static_cast<unsigned long long>(in.out.integer));
+}
+
+Line BinaryLine(const LineInput& in) {
+    const std::string pattern = text_printf("%%%ib", in.binWide);
+    auto text =
+        TextOf([&](char* b, size_t n) { BinaryText(b, n, pattern.c_str(), in.out.integer); });
+    return text_printf("%64.64sb", text.c_str());
+}
+
+Line CharLine(const LineInput& in) {
+    const auto code = static_cast<unsigned char>(in.out.integer & 0xFF);
+    auto text = TextOf([&](char* b, size_t n) { CharText(b, n, code); });
+    return text_printf("%64.64s  c", text.c_str());
+}
+
+Line WideCharLine(const LineInput& in) {
+    const auto unit = static_cast<char16_t>(in.out.integer & 0xFFFF);
+    auto text = TextOf([&](char* b, size_t n) { WideCharText(b, n, unit); });
+    return text_printf("%64.64s  c", text.c_str());
+}
+
+Line TimeSpanLine(const LineInput& in) {
+    auto text = TextOf([&](char* b, size_t n) { TimeSpanText(b, n, in.out.integer); });
+    return text_printf("%65.64s", text.c_str());
+}
+
+Line UnixTimeLine(const LineInput& in) {
+    auto text = TextOf([&](char* b, size_t n) { UnixTimeText(b, n, in.out.integer); });
+    return text_printf("%65.64s", text.c_str());
+}
+
+Line DegreesLine(const LineInput& in) {
+    auto text = TextOf([&](char* b, size_t n) { DegreesText(b, n, in.out.result); });
+    return text_printf("%65.64s", text.c_str());
+}
+
+Line TextLine(const LineInput& in) {
+    return StringLine(in.out.resultText, in.autoChecked);
+}
+
+// Where a line's bit may also come from the expression's own literals.
+enum Source { kOptionsOnly, kOptionsOrHint };
+
+// The numeric catalogue in display order. A gated line is an integer rendering:
+// Auto leaves it out for a result that is not integral.
+struct CatalogueLine {
+    uint32_t bit;
+    Source source;
+    bool gated;
+    Line (*render)(const LineInput&);
+};
+
+constexpr CatalogueLine kCatalogue[] = {
+    {kForcedFloat, kOptionsOnly, false, FloatLine},
+    {kShowScientific, kOptionsOrHint, false, EngineeringLine},
+    {kShowNormalized, kOptionsOnly, false, ExponentLine},
+    {kShowComputing, kOptionsOrHint, false, ComputingLine},
+    {kShowInteger, kOptionsOnly, true, SignedLine},
+    {kShowUnsigned, kOptionsOnly, true, UnsignedLine},
+    {kShowFraction, kOptionsOnly, false, FractionLine},
+    {kShowInch, kOptionsOnly, false, InchLine},
+    {kShowHex, kOptionsOrHint, true, HexLine},
+    {kShowOctal, kOptionsOrHint, true, OctalLine},
+    {kShowBinary, kOptionsOrHint, true, BinaryLine},
+    {kShowChar, kOptionsOrHint, true, CharLine},
+    {kShowWideChar, kOptionsOrHint, true, WideCharLine},
+    {kShowDateTime, kOptionsOrHint, true, TimeSpanLine},
+    {kShowUnixTime, kOptionsOnly, true, UnixTimeLine},
+    {kShowDegrees, kOptionsOrHint, false, DegreesLine},
+    {kShowString, kOptionsOrHint, false, TextLine},
+};
+
+std::vector<std::string> ErrorLines(const CalculatorOutputs& out) {
+    std::vector<std::string> lines;
+    if (out.errorPosition < kCaretColumns) {
+        const std::string caret = std::string(std::max(out.errorPosition, 0), '-') + '^';
+        lines.push_back(text_printf("%-64s", caret.c_str()));
+    }
+    lines.push_back(text_printf("%66.66s ", out.errorText.c_str()));
+    return lines;
+}
+
+std::vector<std::string> NanLines(std::string_view input, const CalculatorOutputs& out,
+                                  uint32_t options, bool autoChecked) {
+    std::vector<std::string> lines;
+    lines.push_back(text_printf("%66.66s ", input.empty() ? " " : "NaN"));
+    if ((options | out.hints) & kShowString) {
+        if (Line line = StringLine(out.resultText, autoChecked)) lines.push_back(std::move(*line));
+    }
+    return lines;
+}
+
+}  // namespace
+
+CalculatorOutputs ReadOutputs(const calculator& calc, long double result, int64_t integer) {
+    CalculatorOutputs out;
+    out.result = result;
+    out.integer = integer;
+    out.hints = calc.options;
+    out.errorText = calc.error_text;
+    out.errorPosition = calc.error_position;
+    out.resultText = calc.result_text;
+    return out;
+}
+
+std::vector<std::string> BuildOutputLines(std::string_view input, const CalculatorOutputs& outputs,
+                                          uint32_t options, int32_t binWide, bool autoChecked) {
+    if (is_nan(outputs.result)) {
+        if (!outputs.errorText.empty()) return ErrorLines(outputs);
+        return NanLines(input, outputs, options, autoChecked);
+    }
+    const LineInput in{outputs, ClampBinWide(binWide), autoChecked};
+    const bool integral = outputs.result - static_cast<long double>(outputs.integer) == 0;
+    std::vector<std::string> lines;
+    for (const CatalogueLine& entry : kCatalogue) {
+        const uint32_t shown = entry.source == kOptionsOrHint ? options | outputs.hints : options;
+        if (!(shown & entry.bit)) continue;
+        if (entry.gated && autoChecked && !integral) continue;
+        if (Line line = entry.render(in)) lines.push_back(std::move(*line));
+    }
+    return lines;
+}
+
+}  // namespace tovak
