@@ -1,8 +1,8 @@
 #!/bin/sh
-# Builds tovak and starts it.
+# Builds tovak (the window, and tovak-cli beside it) and starts the window.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$(nproc)" --target tovak-cli
-exec build/apps/tovak/tovak-cli "$@"
+cmake --build build -j "$(nproc)" --target tovak tovak-cli
+exec build/apps/tovak/tovak "$@"

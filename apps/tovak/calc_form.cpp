@@ -1,0 +1,651 @@
+#include "apps/tovak/calc_form.h"
+
+#include <QAbstractItemView>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <optional>
+
+#include "apps/tovak/application_functions.h"
+#include "apps/tovak/captions.h"
+#include "apps/tovak/history_entries.h"
+#include "apps/tovak/refresh.h"
+#include "apps/tovak/variables_listing.h"
+#include "apps/tovak/vars_form.h"
+#include "apps/tovak/window_font.h"
+#include "engine/calculator.h"
+#include "formats/strutils.h"
+#include "platform/codepage.h"
+#include "platform/help_window.h"
+#include "platform/settings.h"
+
+using tovak::MenuItem;
+
+namespace {
+
+const QString kSettingsKey = QStringLiteral("\\SOFTWARE\\KNB\\ZOMAR");
+const QString kHelpPage = QStringLiteral(":/help/tovak.html");
+constexpr int kHistoryValues = 30;  // HIST00..HIST29
+constexpr int kDefaultTop = 200;
+constexpr int kDefaultLeft = 200;
+constexpr int kInputFontPixels = 15;
+// QLineEdit draws its text this far inside its contents rectangle.
+constexpr int kLineEditTextInset = 2;
+
+// The engine's 8-bit texts and Qt's Unicode, through the code-page setting.
+QString FromAnsi(const std::string& ansi) {
+    return QString::fromStdString(codepage::ansi_to_utf8(ansi));
+}
+
+std::string ToAnsi(const QString& text) {
+    return codepage::utf8_to_ansi(text.toStdString());
+}
+
+QString HistoryValueName(int i) {
+    return QString::fromStdString(text_printf("HIST%02d", i));
+}
+
+// Keeps the input line's text, cursor and selection while the list changes:
+// QComboBox answers some changes (a first entry, the removal of its current one)
+// by copying an entry into the text, which the history must not do.
+class InputKeeper {
+  public:
+    explicit InputKeeper(QComboBox* combo)
+        : edit_(combo->lineEdit()),
+          blocker_(combo),
+          text_(edit_->text()),
+          cursor_(edit_->cursorPosition()),
+          selectionStart_(edit_->selectionStart()),
+          selectionLength_(edit_->selectionLength()) {}
+    ~InputKeeper() {
+        if (edit_->text() == text_) return;
+        edit_->setText(text_);
+        if (selectionStart_ >= 0)
+            edit_->setSelection(selectionStart_, selectionLength_);
+        else
+            edit_->setCursorPosition(cursor_);
+    }
+
+  private:
+    QLineEdit* edit_;
+    QSignalBlocker blocker_;
+    QString text_;
+    int cursor_;
+    int selectionStart_;
+    int selectionLength_;
+};
+
+std::unique_ptr<settings::registry> OpenRegistry(const QString& folder) {
+    return folder.isEmpty() ? std::make_unique<settings::registry>()
+                            : std::make_unique<settings::registry>(folder);
+}
+
+}  // namespace
+
+class TCalcForm::ApplicationFunctions final : public tovak::ApplicationFunctionHost {
+  public:
+    explicit ApplicationFunctions(TCalcForm& form) : form_(form) {}
+
+    void Help(long double) override { help::show(&form_, kHelpPage); }
+    void Menu(long double x) override {
+        tovak::ApplyMenuFunction(form_.state_, x);
+        form_.ShowState();
+    }
+    void Vars(long double) override { form_.Variables1Click(); }
+    void Opacity(long double x) override {
+        tovak::ApplyOpacityFunction(form_.state_, x);
+        form_.ApplyWindowOpacity();
+    }
+    void Binwide(long double x) override { tovak::ApplyBinwideFunction(form_.state_, x); }
+
+  private:
+    TCalcForm& form_;
+};
+
+TCalcForm::TCalcForm(QString settingsFolder, QWidget* parent)
+    : QMainWindow(parent),
+      CBStr(new QComboBox),
+      MOutput(new QPlainTextEdit),
+      settingsFolder_(std::move(settingsFolder)),
+      functions_(std::make_unique<ApplicationFunctions>(*this)) {
+    setObjectName(QStringLiteral("CalcForm"));
+    setWindowTitle(QStringLiteral("Calc"));
+
+    const QFont fixedPitch = tovak::FixedPitchFont(kInputFontPixels);
+    CBStr->setObjectName(QStringLiteral("CBStr"));
+    CBStr->setEditable(true);
+    CBStr->setInsertPolicy(QComboBox::NoInsert);  // the history is AddToHistory's
+    CBStr->setCompleter(nullptr);                 // typing never completes from the list
+    CBStr->setFont(fixedPitch);
+    // The window's width follows the lines alone, never the entries.
+    CBStr->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    CBStr->setMinimumContentsLength(1);
+
+    MOutput->setObjectName(QStringLiteral("MOutput"));
+    MOutput->setReadOnly(true);
+    MOutput->setFont(fixedPitch);
+    MOutput->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // The window is sized to the lines; the pane needs no scroll bars.
+    MOutput->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MOutput->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MOutput->setMinimumSize(1, 1);
+
+    auto* central = new QWidget;
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(CBStr);
+    layout->addWidget(MOutput);
+    setCentralWidget(central);
+    BuildMenu();
+
+    connect(CBStr->lineEdit(), &QLineEdit::textEdited, this, &TCalcForm::CBStrChange);
+    connect(CBStr, &QComboBox::activated, this, &TCalcForm::CBStrSelect);
+    for (QObject* watched : {static_cast<QObject*>(CBStr), static_cast<QObject*>(CBStr->view()),
+                             static_cast<QObject*>(MOutput), static_cast<QObject*>(this)})
+        watched->installEventFilter(this);
+
+    FormCreate();
+    VarsFrm = new TVarsFrm(this);
+}
+
+TCalcForm::~TCalcForm() = default;
+
+void TCalcForm::BuildMenu() {
+    MnCalc = menuBar()->addMenu(QStringLiteral("&Calc"));
+    MnCalc->setObjectName(QStringLiteral("MnCalc"));
+    MnCalc->setToolTipsVisible(true);
+    AddCheckItem(MnCalc, MenuItem::Cstyle, "Expression style", &TCalcForm::CstyleClick);
+    AddCheckItem(MnCalc, MenuItem::Casesensitive, "Case sensitive variables",
+                 &TCalcForm::CasesensitiveClick);
+    AddCheckItem(MnCalc, MenuItem::Forcedfloat, "Disable integer calculation",
+                 &TCalcForm::ForcedfloatClick);
+
+    Format = MnCalc->addMenu(QStringLiteral("F&ormat..."));
+    Format->setObjectName(QStringLiteral("Format"));
+    Format->menuAction()->setObjectName(QStringLiteral("Format"));
+    Format->menuAction()->setStatusTip(QStringLiteral("Select output formats"));
+    Format->menuAction()->setToolTip(QStringLiteral("Select output formats"));
+    Format->setToolTipsVisible(true);
+    const std::pair<MenuItem, void (TCalcForm::*)()> formatItems[] = {
+        {MenuItem::Scientific, &TCalcForm::ScientificClick},
+        {MenuItem::Normalized, &TCalcForm::NormalizedClick},
+        {MenuItem::Fraction, &TCalcForm::FractionClick},
+        {MenuItem::Computing, &TCalcForm::ComputingClick},
+        {MenuItem::Integer, &TCalcForm::IntegerClick},
+        {MenuItem::Unsigned, &TCalcForm::UnsignedClick},
+        {MenuItem::Hex, &TCalcForm::HexClick},
+        {MenuItem::Octal, &TCalcForm::OctalClick},
+        {MenuItem::Binary, &TCalcForm::BinaryClick},
+        {MenuItem::Char, &TCalcForm::CharClick},
+        {MenuItem::WChar, &TCalcForm::WCharClick},
+        {MenuItem::Datetime, &TCalcForm::DatetimeClick},
+        {MenuItem::Unixtime, &TCalcForm::UnixtimeClick},
+        {MenuItem::Degrees, &TCalcForm::DegreesClick},
+        {MenuItem::String, &TCalcForm::StringClick},
+        {MenuItem::Inch, &TCalcForm::InchClick},
+        {MenuItem::All, &TCalcForm::AllClick},
+        {MenuItem::Auto, &TCalcForm::AutoClick},
+    };
+    for (const auto& [item, click] : formatItems) AddCheckItem(Format, item, nullptr, click);
+
+    Binarywidth = MnCalc->addMenu(QStringLiteral("Binary width"));
+    Binarywidth->setObjectName(QStringLiteral("Binarywidth"));
+    Binarywidth->menuAction()->setObjectName(QStringLiteral("Binarywidth"));
+    Binarywidth->menuAction()->setStatusTip(QStringLiteral("Select binary and HEX width"));
+    Binarywidth->menuAction()->setToolTip(QStringLiteral("Select binary and HEX width"));
+    N8 = AddItem(Binarywidth, "N8", "8", nullptr, &TCalcForm::N8Click);
+    N16 = AddItem(Binarywidth, "N16", "16", nullptr, &TCalcForm::N16Click);
+    N24 = AddItem(Binarywidth, "N24", "24", nullptr, &TCalcForm::N24Click);
+    N32 = AddItem(Binarywidth, "N32", "32", nullptr, &TCalcForm::N32Click);
+    N48 = AddItem(Binarywidth, "N48", "48", nullptr, &TCalcForm::N48Click);
+    N64 = AddItem(Binarywidth, "N64", "64", nullptr, &TCalcForm::N64Click);
+    binwide64 =
+        AddItem(Binarywidth, "binwide64", "binwide(64)", nullptr, &TCalcForm::binwide64Click);
+
+    MnCalc->addSeparator()->setObjectName(QStringLiteral("N1"));
+    Variables1 = AddItem(MnCalc, "Variables1", "&View variables", "Show variables list",
+                         &TCalcForm::Variables1Click);
+    MnCalc->addSeparator()->setObjectName(QStringLiteral("N2"));
+    Opacity = AddItem(MnCalc, "Opacity", "Opacity(100)", nullptr, &TCalcForm::OpacityClick);
+    AddCheckItem(MnCalc, MenuItem::Escmin, "ESC minimized or close", &TCalcForm::EscminClick);
+    Exit1 = AddItem(MnCalc, "Exit1", "E&xit", "Close", &TCalcForm::Exit1Click);
+    Exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_X));
+}
+
+QAction* TCalcForm::AddItem(QMenu* menu, const char* name, const char* caption, const char* hint,
+                            void (TCalcForm::*click)()) {
+    QAction* action = menu->addAction(QString::fromUtf8(caption));
+    action->setObjectName(QString::fromUtf8(name));
+    if (hint) {
+        action->setStatusTip(QString::fromUtf8(hint));
+        action->setToolTip(QString::fromUtf8(hint));
+    }
+    connect(action, &QAction::triggered, this, click);
+    return action;
+}
+
+void TCalcForm::AddCheckItem(QMenu* menu, MenuItem item, const char* hint,
+                             void (TCalcForm::*click)()) {
+    const tovak::MenuItemInfo& info = tovak::InfoOf(item);
+    QAction* action = AddItem(menu, info.name, info.caption, hint, click);
+    action->setCheckable(true);
+    items_[static_cast<int>(item)] = action;
+}
+
+// --- Life cycle -------------------------------------------------------------
+
+void TCalcForm::FormCreate() {
+    calc_ = std::make_unique<calculator>(7);
+    int top = kDefaultTop;
+    int left = kDefaultLeft;
+    QString input;
+    auto registry = OpenRegistry(settingsFolder_);
+    if (registry->open_key(kSettingsKey, settings::access::read)) {
+        // All five or none: a failed read leaves every one at its default.
+        std::optional<int> values[5];
+        const char* names[5] = {"Top", "Left", "Opacity", "BinWide", "Options"};
+        bool complete = true;
+        for (int i = 0; i < 5 && complete; ++i)
+            complete =
+                (values[i] = registry->read_integer(QString::fromUtf8(names[i]))).has_value();
+        if (complete) {
+            top = *values[0];
+            left = *values[1];
+            state_.OpacityLevel = tovak::ClampOpacityLevel(*values[2]);
+            state_.BinWide = tovak::ClampBinWide(*values[3]);
+            state_.Options = static_cast<uint32_t>(*values[4]);
+        }
+        for (int i = 0; i < kHistoryValues; ++i) {
+            const QString entry = tovak::TrimmedEntry(registry->read_string(HistoryValueName(i)));
+            if (entry.isEmpty()) break;
+            QStringList entries;
+            for (int j = 0; j < CBStr->count(); ++j) entries << CBStr->itemText(j);
+            InsertHistoryEntry(tovak::SortedPosition(entries, entry), entry);
+        }
+        input = tovak::TrimmedEntry(registry->read_string(QStringLiteral("Str")));
+        registry->close_key();
+    }
+    move(left, top);
+    {
+        const QSignalBlocker blocker(CBStr);
+        CBStr->setCurrentIndex(-1);  // no entry stands for the text yet
+    }
+    SetInputText(input);
+    CBStr->lineEdit()->selectAll();
+
+    tovak::SyncMenuChecks(state_);
+    tovak::RegisterApplicationFunctions(*calc_, *functions_);
+    ApplyWindowOpacity();
+    tovak::ApplyOptions(state_, calc_->options, true);
+    ShowState();
+}
+
+void TCalcForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous()) FormShow();
+}
+
+void TCalcForm::FormShow() {
+    AlignInputWithPane();
+    CBStrChange();
+}
+
+void TCalcForm::closeEvent(QCloseEvent* event) {
+    FormClose();
+    QMainWindow::closeEvent(event);
+}
+
+void TCalcForm::FormClose() {
+    AddToHistory();
+    auto registry = OpenRegistry(settingsFolder_);
+    if (!registry->open_key(kSettingsKey, settings::access::all)) return;
+    for (int i = 0; i < kHistoryValues; ++i)
+        registry->write_string(HistoryValueName(i), i < CBStr->count() ? CBStr->itemText(i) : "");
+    registry->write_string(QStringLiteral("Str"), CBStr->currentText());
+    registry->write_integer(QStringLiteral("Top"), pos().y());
+    registry->write_integer(QStringLiteral("Left"), pos().x());
+    registry->write_integer(QStringLiteral("Opacity"), state_.OpacityLevel);
+    registry->write_integer(QStringLiteral("BinWide"), state_.BinWide);
+    registry->write_integer(QStringLiteral("Options"), static_cast<int>(state_.Options));
+    registry->close_key();
+}
+
+// --- The refresh -------------------------------------------------------------
+
+void TCalcForm::CBStrChange() {
+    const QString input = CBStr->currentText();
+    const std::string utf8 = input.toStdString();
+    setWindowTitle(QString::fromStdString(tovak::WindowCaption(utf8)));
+    QGuiApplication::setApplicationDisplayName(input);
+    Binarywidth->setTitle(QString::fromStdString(tovak::BinarywidthCaption(state_.BinWide)));
+    Opacity->setText(QString::fromStdString(tovak::OpacityCaption(state_.OpacityLevel)));
+
+    const tovak::RefreshResult result = tovak::Refresh(*calc_, state_, ToAnsi(input));
+    lastResult_ = result.lastResult;
+    LayOut(result.lines);
+    ShowState();
+}
+
+void TCalcForm::LayOut(const std::vector<std::string>& lines) {
+    const QFontMetrics metrics(MOutput->font());
+    QStringList texts;
+    int widest = 0;
+    for (const std::string& line : lines) {
+        texts << FromAnsi(line);
+        widest = std::max(widest, metrics.horizontalAdvance(texts.back()));
+    }
+    // The text and 20 pixels at 96 dots per inch.
+    const int width = widest + logicalDpiX() * 20 / 96;
+    if (width != this->width()) setFixedWidth(width);
+    MOutput->verticalScrollBar()->setValue(0);
+    MOutput->horizontalScrollBar()->setValue(0);
+    MOutput->setPlainText(texts.join(u'\n'));
+
+    const int k = std::max<int>(1, static_cast<int>(lines.size()));
+    const int combo = CBStr->sizeHint().height();
+    const double outer = 1.2 * CaptionBarHeight() + combo + 10 +
+                         (state_.menuBarVisible ? MenuBarHeight() : 0) + 0.7 * combo * k;
+    // The formula gives the outer height, caption bar included; Qt sizes the
+    // client area below the caption bar.
+    setFixedHeight(static_cast<int>(outer) - CaptionBarHeight());
+    MOutput->verticalScrollBar()->setValue(0);
+    MOutput->horizontalScrollBar()->setValue(0);
+}
+
+int TCalcForm::CaptionBarHeight() const {
+    return style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+}
+
+int TCalcForm::MenuBarHeight() const {
+    return menuBar()->sizeHint().height();
+}
+
+void TCalcForm::AlignInputWithPane() {
+    // Column p of the input line stands above column p of the pane, so that the
+    // caret line of an error points at its column: both use one font, and the
+    // later of the two text origins sets the other.
+    QLineEdit* edit = CBStr->lineEdit();
+    edit->setTextMargins(0, 0, 0, 0);
+    const int inputX = edit->mapTo(this, QPoint(0, 0)).x() + kLineEditTextInset;
+    const int paneX = MOutput->viewport()->mapTo(this, QPoint(0, 0)).x();
+    if (inputX >= paneX) {
+        MOutput->document()->setDocumentMargin(inputX - paneX);
+    } else {
+        MOutput->document()->setDocumentMargin(0);
+        edit->setTextMargins(paneX - inputX, 0, 0, 0);
+    }
+}
+
+void TCalcForm::ShowState() {
+    for (const tovak::MenuItemInfo& info : tovak::MenuItems())
+        Item(info.item)->setChecked(state_.Checked(info.item));
+    Item(MenuItem::Cstyle)->setText(QString::fromStdString(state_.cstyleCaption));
+    MnCalc->menuAction()->setVisible(state_.menuBarVisible);
+    MnCalc->menuAction()->setEnabled(state_.menuBarVisible);
+    menuBar()->setVisible(state_.menuBarVisible);
+}
+
+void TCalcForm::ApplyWindowOpacity() {
+    setWindowOpacity((state_.OpacityLevel & 0xFF) / 255.0);
+}
+
+void TCalcForm::SetInputText(const QString& text) {
+    // Not an edit by the user: raises no change event.
+    CBStr->setEditText(text);
+}
+
+// --- Keys and history ----------------------------------------------------------
+
+bool TCalcForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && watched == CBStr->view()) {
+        // The open list would act on Enter and Esc here, before the key press that
+        // FormKeyDown and CBStrKeyPress handle: ask for the key press instead.
+        const int code = static_cast<QKeyEvent*>(event)->key();
+        if (code == Qt::Key_Return || code == Qt::Key_Enter || code == Qt::Key_Escape) {
+            event->accept();
+            return true;
+        }
+    }
+    if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (FormKeyDown(key)) return true;
+    if (watched != CBStr && watched != CBStr->view()) return false;
+    return CBStrKeyDown(key) || CBStrKeyPress(key);
+}
+
+bool TCalcForm::FormKeyDown(QKeyEvent* key) {
+    switch (key->key()) {
+        case Qt::Key_F1: help::show(this, kHelpPage); return true;
+        case Qt::Key_Escape:
+            if (ListDroppedDown()) {
+                CBStr->hidePopup();  // only the list closes
+                return true;
+            }
+            if (state_.Checked(MenuItem::Escmin))
+                showMinimized();
+            else
+                close();
+            return true;
+        case Qt::Key_X:
+            if (!(key->modifiers() & Qt::AltModifier)) return false;
+            close();
+            return true;
+        default: return false;
+    }
+}
+
+bool TCalcForm::CBStrKeyDown(QKeyEvent* key) {
+    const bool ctrl = key->modifiers() & Qt::ControlModifier;
+    const auto wrap = [this](const QString& before, const QString& after) {
+        SetInputText(before + CBStr->currentText() + after);
+        CBStrChange();
+        return false;  // the key goes on
+    };
+    switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down: AddToHistory(); return false;  // the combo box steps the list
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown: AddToHistory(); return true;
+        case Qt::Key_Delete: {
+            if (!ListDroppedDown()) return false;
+            const int row = CBStr->view()->currentIndex().row();
+            if (row >= 0) {
+                const InputKeeper keeper(CBStr);
+                CBStr->removeItem(row);
+            }
+            return true;
+        }
+        case Qt::Key_R: return ctrl && wrap("sqrt(", ")");
+        case Qt::Key_I: return ctrl && wrap("1/(", ")");
+        case Qt::Key_S: return ctrl && wrap("(", ")^2");
+        case Qt::Key_BracketLeft:
+        case Qt::Key_BracketRight: return ctrl && wrap("(", ")");
+        default: return false;
+    }
+}
+
+bool TCalcForm::CBStrKeyPress(QKeyEvent* key) {
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+    AddToHistory();
+    if (ListDroppedDown()) {
+        const int row = CBStr->view()->currentIndex().row();
+        CBStr->hidePopup();
+        if (row >= 0) SetInputText(CBStr->itemText(row));
+        return true;
+    }
+    AddToHistory();
+    SetInputText(FromAnsi(text_printf("%.16Lg", lastResult_)));
+    CBStr->lineEdit()->selectAll();
+    return true;
+}
+
+void TCalcForm::CBStrSelect() {
+    CBStr->lineEdit()->selectAll();
+    CBStrChange();
+}
+
+void TCalcForm::AddToHistory() {
+    const QString entry = tovak::TrimmedEntry(CBStr->currentText());
+    if (entry.isEmpty()) return;
+    for (int i = 0; i < CBStr->count(); ++i)
+        if (tovak::SameEntry(CBStr->itemText(i), entry)) return;
+    InsertHistoryEntry(0, entry);
+    // The new entry stands for the text: Down steps to the one below it.
+    const InputKeeper keeper(CBStr);
+    CBStr->setCurrentIndex(0);
+}
+
+void TCalcForm::InsertHistoryEntry(int position, const QString& entry) {
+    const InputKeeper keeper(CBStr);
+    CBStr->insertItem(position, entry);
+}
+
+bool TCalcForm::ListDroppedDown() const {
+    return CBStr->view()->isVisible();
+}
+
+// --- Menu handlers --------------------------------------------------------------
+
+void TCalcForm::CstyleClick() {
+    calc_->options ^= tovak::kPasStyle;
+    tovak::ApplyOptions(state_, calc_->options, false);
+    CBStrChange();
+    state_.Options = (state_.Options & ~tovak::kPasStyle) | (calc_->options & tovak::kPasStyle);
+    ShowState();
+}
+
+void TCalcForm::CasesensitiveClick() {
+    tovak::ClickCheckItem(state_, MenuItem::Casesensitive, calc_->options);
+    tovak::ApplyOptions(state_, calc_->options, false);
+    ShowState();
+}
+
+void TCalcForm::ForcedfloatClick() {
+    tovak::ClickCheckItem(state_, MenuItem::Forcedfloat, calc_->options);
+    tovak::ApplyOptions(state_, calc_->options, false);
+    CBStrChange();
+}
+
+void TCalcForm::ClickAndRefresh(MenuItem item) {
+    tovak::ClickCheckItem(state_, item, calc_->options);
+    CBStrChange();
+}
+
+void TCalcForm::ScientificClick() {
+    ClickAndRefresh(MenuItem::Scientific);
+}
+void TCalcForm::NormalizedClick() {
+    ClickAndRefresh(MenuItem::Normalized);
+}
+void TCalcForm::FractionClick() {
+    ClickAndRefresh(MenuItem::Fraction);
+}
+void TCalcForm::ComputingClick() {
+    ClickAndRefresh(MenuItem::Computing);
+}
+void TCalcForm::IntegerClick() {
+    ClickAndRefresh(MenuItem::Integer);
+}
+void TCalcForm::UnsignedClick() {
+    ClickAndRefresh(MenuItem::Unsigned);
+}
+void TCalcForm::HexClick() {
+    ClickAndRefresh(MenuItem::Hex);
+}
+void TCalcForm::OctalClick() {
+    ClickAndRefresh(MenuItem::Octal);
+}
+void TCalcForm::BinaryClick() {
+    ClickAndRefresh(MenuItem::Binary);
+}
+void TCalcForm::CharClick() {
+    ClickAndRefresh(MenuItem::Char);
+}
+void TCalcForm::WCharClick() {
+    ClickAndRefresh(MenuItem::WChar);
+}
+void TCalcForm::DatetimeClick() {
+    ClickAndRefresh(MenuItem::Datetime);
+}
+void TCalcForm::UnixtimeClick() {
+    ClickAndRefresh(MenuItem::Unixtime);
+}
+void TCalcForm::DegreesClick() {
+    ClickAndRefresh(MenuItem::Degrees);
+}
+void TCalcForm::StringClick() {
+    ClickAndRefresh(MenuItem::String);
+}
+void TCalcForm::InchClick() {
+    ClickAndRefresh(MenuItem::Inch);
+}
+void TCalcForm::AllClick() {
+    ClickAndRefresh(MenuItem::All);
+}
+void TCalcForm::AutoClick() {
+    ClickAndRefresh(MenuItem::Auto);
+}
+
+void TCalcForm::EscminClick() {
+    tovak::ClickCheckItem(state_, MenuItem::Escmin, calc_->options);
+    ShowState();
+}
+
+void TCalcForm::SetBinWide(int32_t width) {
+    state_.BinWide = width;
+    CBStrChange();
+}
+
+void TCalcForm::N8Click() {
+    SetBinWide(8);
+}
+void TCalcForm::N16Click() {
+    SetBinWide(16);
+}
+void TCalcForm::N24Click() {
+    SetBinWide(24);
+}
+void TCalcForm::N32Click() {
+    SetBinWide(32);
+}
+void TCalcForm::N48Click() {
+    SetBinWide(48);
+}
+void TCalcForm::N64Click() {
+    SetBinWide(64);
+}
+
+void TCalcForm::binwide64Click() {
+    SetInputText(QStringLiteral("binwide(64)"));
+    CBStrChange();
+}
+
+void TCalcForm::OpacityClick() {
+    SetInputText(QStringLiteral("opacity(100)"));
+    CBStrChange();
+}
+
+void TCalcForm::Exit1Click() {
+    close();
+}
+
+void TCalcForm::Variables1Click() {
+    VarsFrm->move(pos());
+    QStringList lines;
+    for (const std::string& line : tovak::VariablesListing(*calc_)) lines << FromAnsi(line);
+    VarsFrm->SetLines(lines);
+    VarsFrm->exec();
+}

@@ -1,0 +1,138 @@
+// tovak's main window: the input line CBStr (its drop-down list is the history),
+// the read-only output pane MOutput and the menu MnCalc.
+//
+// Every change of the input runs the refresh CBStrChange: the lines come from the
+// display logic (refresh.h), the window only measures and shows them and copies
+// the DisplayState onto its menu. Settings and history are read when the window
+// is made and stored when it closes.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "apps/tovak/display_options.h"
+
+class QAction;
+class QComboBox;
+class QKeyEvent;
+class QMenu;
+class QPlainTextEdit;
+class TVarsFrm;
+class calculator;
+
+class TCalcForm : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    // settingsFolder empty: the user's own settings (key "\SOFTWARE\KNB\ZOMAR");
+    // otherwise INI files under that folder (tests, sandboxes).
+    explicit TCalcForm(QString settingsFolder = {}, QWidget* parent = nullptr);
+    ~TCalcForm() override;
+
+    // The menu item of a check item.
+    QAction* Item(tovak::MenuItem item) const { return items_[static_cast<int>(item)]; }
+    const tovak::DisplayState& State() const { return state_; }
+    long double LastResult() const { return lastResult_; }
+
+    // Components.
+    QComboBox* CBStr;
+    QPlainTextEdit* MOutput;
+    QMenu* MnCalc;
+    QMenu* Format;
+    QMenu* Binarywidth;
+    QAction* Variables1;
+    QAction* Opacity;
+    QAction* Exit1;
+    QAction* N8;
+    QAction* N16;
+    QAction* N24;
+    QAction* N32;
+    QAction* N48;
+    QAction* N64;
+    QAction* binwide64;
+    TVarsFrm* VarsFrm;
+
+    // Event handlers.
+    void CBStrChange();
+    void CBStrSelect();
+    void CstyleClick();
+    void CasesensitiveClick();
+    void ForcedfloatClick();
+    void ScientificClick();
+    void NormalizedClick();
+    void FractionClick();
+    void ComputingClick();
+    void IntegerClick();
+    void UnsignedClick();
+    void HexClick();
+    void OctalClick();
+    void BinaryClick();
+    void CharClick();
+    void WCharClick();
+    void DatetimeClick();
+    void UnixtimeClick();
+    void DegreesClick();
+    void StringClick();
+    void InchClick();
+    void AllClick();
+    void AutoClick();
+    void EscminClick();
+    void N8Click();
+    void N16Click();
+    void N24Click();
+    void N32Click();
+    void N48Click();
+    void N64Click();
+    void binwide64Click();
+    void OpacityClick();
+    void Exit1Click();
+    void Variables1Click();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    // The window sees every key of its input line, pane and list first (the
+    // form's key preview); a key it consumes goes no further.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    bool FormKeyDown(QKeyEvent* key);
+    bool CBStrKeyDown(QKeyEvent* key);
+    bool CBStrKeyPress(QKeyEvent* key);
+    void AddToHistory();
+
+    void BuildMenu();
+    QAction* AddItem(QMenu* menu, const char* name, const char* caption, const char* hint,
+                     void (TCalcForm::*click)());
+    void AddCheckItem(QMenu* menu, tovak::MenuItem item, const char* hint,
+                      void (TCalcForm::*click)());
+    void ClickAndRefresh(tovak::MenuItem item);
+    void SetBinWide(int32_t width);
+    void ShowState();
+    void ApplyWindowOpacity();
+    void SetInputText(const QString& text);
+    void InsertHistoryEntry(int position, const QString& entry);
+    bool ListDroppedDown() const;
+    void AlignInputWithPane();
+    void LayOut(const std::vector<std::string>& lines);
+    int CaptionBarHeight() const;
+    int MenuBarHeight() const;
+
+    // What help, menu, vars, opacity and binwide do to the window.
+    class ApplicationFunctions;
+
+    QString settingsFolder_;
+    std::unique_ptr<ApplicationFunctions> functions_;
+    std::unique_ptr<calculator> calc_;
+    tovak::DisplayState state_;
+    long double lastResult_ = 0;
+    std::array<QAction*, tovak::kMenuItemCount> items_{};
+};

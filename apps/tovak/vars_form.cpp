@@ -1,0 +1,52 @@
+#include "apps/tovak/vars_form.h"
+
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+#include "apps/tovak/window_font.h"
+
+namespace {
+
+constexpr int kClientWidth = 292;
+constexpr int kClientHeight = 288;
+constexpr int kMemoFontPixels = 17;
+
+}  // namespace
+
+TVarsFrm::TVarsFrm(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      VarsMemo(new QPlainTextEdit(this)) {
+    setObjectName(QStringLiteral("VarsFrm"));
+    setWindowTitle(QStringLiteral("Vars"));
+    VarsMemo->setObjectName(QStringLiteral("VarsMemo"));
+    VarsMemo->setReadOnly(true);
+    VarsMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    VarsMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    VarsMemo->setFont(tovak::FixedPitchFont(kMemoFontPixels));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(VarsMemo);
+    resize(kClientWidth, kClientHeight);
+    // The dialog sees the keys first, as a form with KeyPreview.
+    VarsMemo->installEventFilter(this);
+    installEventFilter(this);
+}
+
+void TVarsFrm::SetLines(const QStringList& lines) {
+    VarsMemo->clear();
+    for (const QString& line : lines) VarsMemo->appendPlainText(line);
+}
+
+bool TVarsFrm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && FormKeyDown(static_cast<QKeyEvent*>(event)))
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+bool TVarsFrm::FormKeyDown(QKeyEvent* key) {
+    if (key->key() != Qt::Key_Escape) return false;
+    close();
+    return true;
+}

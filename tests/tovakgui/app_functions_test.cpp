@@ -1,0 +1,144 @@
+// The functions that let an expression act on the window, the variables window
+// and the help page.
+#include <QFile>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include <cstdio>
+
+#include "apps/tovak/vars_form.h"
+#include "form_fixture.h"
+#include "platform/help_window.h"
+
+namespace {
+
+// The pane line of an integer value in the "i" format.
+QString IntegerLine(long long n) {
+    char line[80];
+    std::snprintf(line, sizeof line, "%65lld i", n);
+    return line;
+}
+
+TEST_F(FormTest, MenuFunctionHidesTheMenuBarAtOnceAndForLater) {
+    Start();
+    Type("menu(1)");
+    const int heightWithMenu = form().height();
+    const int menuBarHeight = form().menuBar()->sizeHint().height();
+    ASSERT_GT(menuBarHeight, 0);
+    Retype("menu(0)");
+    EXPECT_TRUE(form().menuBar()->isHidden());
+    EXPECT_FALSE(form().MnCalc->menuAction()->isVisible());
+    EXPECT_FALSE(form().MnCalc->menuAction()->isEnabled());
+    EXPECT_EQ(form().State().Options & tovak::kMenuBarShown, 0u);
+    // The same refresh already leaves the menu bar out of the height.
+    EXPECT_EQ(heightWithMenu - form().height(), menuBarHeight);
+    EXPECT_TRUE(PaneLines().contains(IntegerLine(0)));  // the function yields 0
+
+    Restart();
+    EXPECT_TRUE(form().menuBar()->isHidden());
+    Retype("menu(1)");
+    EXPECT_FALSE(form().menuBar()->isHidden());
+    EXPECT_TRUE(form().MnCalc->menuAction()->isVisible());
+    EXPECT_EQ(form().height(), heightWithMenu);
+}
+
+TEST_F(FormTest, OpacityFunctionKeepsTheWindowVisible) {
+    Start();
+    Type("opacity(5)");
+    EXPECT_NEAR(form().windowOpacity(), 20 / 255.0, 1e-9);
+    EXPECT_EQ(form().Opacity->text(), "Opacity(100)");  // renewed before the evaluation
+    Type(" ");
+    EXPECT_EQ(form().Opacity->text(), "Opacity(8)");
+    Retype("opacity(100)");
+    EXPECT_EQ(form().windowOpacity(), 1.0);
+    Retype("opacity(250)");  // would wrap the alpha byte: held at opaque
+    EXPECT_EQ(form().windowOpacity(), 1.0);
+    form().close();
+    EXPECT_EQ(StoredInteger("Opacity"), 255);
+}
+
+TEST_F(FormTest, BinwideFunctionSetsTheWidthOfThisRefreshsLines) {
+    Start();
+    Type("binwide(100)");
+    EXPECT_EQ(form().State().BinWide, 64);
+    Retype("binwide(12.9)");
+    EXPECT_EQ(form().State().BinWide, 12);
+    EXPECT_EQ(form().Binarywidth->title(), "Binary width = 64");       // caption: the width before
+    EXPECT_TRUE(PaneLines().contains(QString("%1h").arg("000", 64)));  // lines: the new width
+    Type(" ");
+    EXPECT_EQ(form().Binarywidth->title(), "Binary width = 12");
+}
+
+// Closes the variables window once it is shown modally, keeping its lines and
+// position; counts how often it was shown.
+class VarsWindowCloser {
+  public:
+    explicit VarsWindowCloser(TVarsFrm* window) : window_(window) {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (!window_->isVisible() || !window_->isModal()) return;
+            ++shown;
+            lines = window_->VarsMemo->toPlainText().split(u'\n');
+            position = window_->pos();
+            QTest::keyClick(window_->VarsMemo, Qt::Key_Escape);
+        });
+        timer_.start();
+    }
+
+    int shown = 0;
+    QStringList lines;
+    QPoint position;
+
+  private:
+    TVarsFrm* window_;
+    QTimer timer_;
+};
+
+TEST_F(FormTest, VarsFunctionListsTheVariablesFromInsideTheEvaluation) {
+    Start();
+    form().move(30, 40);
+    Type("x = 5; averyverylongname = 2.5; vars(0");
+    VarsWindowCloser closer(form().VarsFrm);
+    Type(")");
+    EXPECT_EQ(closer.shown, 1);
+    EXPECT_TRUE(closer.lines.contains("x          = 5"));
+    EXPECT_TRUE(closer.lines.contains("averyverylongname = 2.5"));
+    EXPECT_TRUE(closer.lines.contains("pi         = 3.1416"));
+    EXPECT_EQ(closer.position, QPoint(30, 40));
+    // The evaluation resumed after the window closed and yielded 0.
+    EXPECT_FALSE(form().VarsFrm->isVisible());
+    EXPECT_TRUE(form().isVisible());
+    EXPECT_TRUE(PaneLines().contains(IntegerLine(0)));
+}
+
+TEST_F(FormTest, ViewVariablesItemLeavesOutZeroes) {
+    Start();
+    Type("y = 7");
+    Retype("y = 0");
+    VarsWindowCloser closer(form().VarsFrm);
+    form().Variables1->trigger();
+    EXPECT_EQ(closer.shown, 1);
+    EXPECT_TRUE(closer.lines.filter(QRegularExpression("^y ")).isEmpty());
+    EXPECT_TRUE(closer.lines.contains("pi         = 3.1416"));
+    EXPECT_TRUE(form().isVisible());
+}
+
+TEST_F(FormTest, F1AndTheHelpFunctionShowTheHelpPage) {
+    ASSERT_TRUE(QFile::exists(":/help/tovak.html"));
+    Start();
+    Press(Qt::Key_F1);
+    const QList<help::window*> windows = form().findChildren<help::window*>();
+    ASSERT_EQ(windows.size(), 1);
+    EXPECT_TRUE(windows[0]->isVisible());
+    EXPECT_EQ(windows[0]->source(), ":/help/tovak.html");
+    EXPECT_EQ(windows[0]->windowTitle(), "tovak help");
+    windows[0]->close();
+
+    Type("help(0)");
+    EXPECT_TRUE(windows[0]->isVisible());
+    EXPECT_EQ(form().findChildren<help::window*>().size(), 1);
+    EXPECT_TRUE(PaneLines().contains(IntegerLine(0)));
+}
+
+}  // namespace
