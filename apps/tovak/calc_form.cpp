@@ -157,6 +157,7 @@ TCalcForm::TCalcForm(QString settingsFolder, QWidget* parent)
                              static_cast<QObject*>(MOutput), static_cast<QObject*>(this)})
         watched->installEventFilter(this);
 
+    CBStr->setFocus();  // typing goes to the input line from the start
     FormCreate();
     VarsFrm = new TVarsFrm(this);
 }
