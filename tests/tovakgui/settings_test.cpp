@@ -53,7 +53,7 @@ TEST_F(FormTest, StoredSettingsAreRestored) {
            {"HIST01", " Alpha\t"},
            {"HIST02", "charlie"},
            {"HIST03", "bravo"},
-           {"HIST04", ""},
+           {"HIST04", " \t"},  // blank: the end of the list, as an empty value
            {"HIST05", "after the gap"},
            {"Str", "  0x1F  "}});
     Start();
