@@ -3,7 +3,7 @@
 set -eu
 packages="g++ cmake ninja-build pkg-config clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev libxkbcommon-dev fonts-liberation fontconfig
+  qt6-base-dev libgl-dev libxkbcommon-dev fonts-liberation fontconfig locales
   libmuparser-dev libpcre2-dev libre2-dev"
 missing=""
 for p in $packages; do
