@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "engine/calculator.h"
 #include "formats/safe_printf.h"
@@ -203,9 +205,36 @@ constexpr size_t kScanEntryLimit = kScanPointers - 1;
 constexpr size_t kScanDataLimit = 4095;
 // Room for anything the scanner can store from 4095 data characters: a wide
 // string of them and its terminator (%ls, %l[, %lc) is the largest; a %c without
-// terminator still leaves zeros after it. One calloc holds all blocks: pages the
-// scan never writes are never touched.
+// terminator still leaves zeros after it.
 constexpr size_t kScanBlockSize = (kScanDataLimit + 1) * sizeof(wchar_t) + 4096;
+
+// The blocks of one scan: a fresh anonymous mapping, zero-filled by the system,
+// whose pages are touched only where the scan writes (so its 2.5 MB cost next to
+// nothing), followed by an inaccessible guard page.
+class ScanArena {
+  public:
+    ScanArena() {
+        const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+        const size_t blocks = (kScanPointers * kScanBlockSize + page - 1) / page * page;
+        size_ = blocks + page;
+        void* p = mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED) return;
+        base_ = static_cast<char*>(p);
+        mprotect(base_ + blocks, page, PROT_NONE);
+    }
+    ~ScanArena() {
+        if (base_ != nullptr) munmap(base_, size_);
+    }
+    ScanArena(const ScanArena&) = delete;
+    ScanArena& operator=(const ScanArena&) = delete;
+
+    bool Ready() const { return base_ != nullptr; }
+    char* Block(size_t k) const { return base_ + k * kScanBlockSize; }
+
+  private:
+    char* base_ = nullptr;
+    size_t size_ = 0;
+};
 
 // Characters that may stand between a directive's '%' and its conversion letter:
 // a position "n$", the flags * ' I, the width, the allocation flag m and the length
@@ -214,32 +243,78 @@ bool IsDirectiveRun(char c) {
     return (c >= '0' && c <= '9') || (c != '\0' && std::strchr("$*'ImhlLqjzZt", c) != nullptr);
 }
 
-// The length of the format the scanner may safely be given. Directives are read
-// as the scanner reads them (a "%%" is literal text; a directive's run of
-// modifiers ends at its conversion letter, which may be '%' too) but counted
-// conservatively: every other '%', inside a scan set or of a "%5%" alike, counts
-// as one that may take a pointer. The format ends before the 128th such '%' and
-// before any directive that asks the scanner to allocate (m) or to take a
-// positional argument (n$), which could reach past the pointers given.
-size_t SafeScanFormatLength(std::string_view f) {
+// Where the scan set that opens at f[i] ('[' the conversion letter) is closed, as
+// the scanner reads it: a ']' right after the '[' or "[^" is a member; npos when
+// the set never closes.
+size_t ScanSetEnd(std::string_view f, size_t i) {
+    size_t k = i + 1;
+    if (k < f.size() && f[k] == '^') ++k;
+    if (k < f.size() && f[k] == ']') ++k;
+    return f.find(']', k);
+}
+
+// Appends a directive's run of modifiers with every number above 4095 written as
+// 4095. A width only limits what one conversion reads, and the data never holds
+// more than 4095 characters, so this changes no result (glibc itself reads an
+// overflowing width as unlimited); it keeps every width within what a block
+// holds, also for format checkers that take a width as the count written.
+void AppendCappedRun(std::string& out, std::string_view run) {
+    for (size_t k = 0; k < run.size();) {
+        if (run[k] < '0' || run[k] > '9') {
+            out += run[k++];
+            continue;
+        }
+        const size_t start = k;
+        size_t n = 0;
+        for (; k < run.size() && run[k] >= '0' && run[k] <= '9'; ++k) {
+            n = n * 10 + static_cast<size_t>(run[k] - '0');
+            if (n > kScanDataLimit) n = kScanDataLimit + 1;
+        }
+        if (n > kScanDataLimit) {
+            out += std::to_string(kScanDataLimit);
+        } else {
+            out += run.substr(start, k - start);
+        }
+    }
+}
+
+// The format the scanner is given: the user's as written, read directive by
+// directive as the scanner reads them (a "%%" is literal text; a directive's run
+// of modifiers ends at its conversion letter, which may be '%' too), with widths
+// held to 4095 (see AppendCappedRun). Directives are counted conservatively:
+// every other '%', inside a scan set or of a "%5%" alike, counts as one that may
+// take a pointer. The format ends
+// - before the 128th such '%', so at most 127 of the 128 pointers are taken;
+// - before any directive that asks the scanner to allocate (m) or to take a
+//   positional argument (n$), which could reach past the pointers given;
+// - before a directive left unfinished at its end (no letter, or a scan set
+//   never closed): the scanner stops there anyway, so the result is the same,
+//   and format checkers (the sanitizers' among them) never run off the text.
+std::string SafeScanFormat(std::string_view f) {
+    std::string out;
     int directives = 0;
     size_t i = 0;
     while (i < f.size()) {
         if (f[i] != '%') {
-            ++i;
+            out += f[i++];
             continue;
         }
         if (i + 1 < f.size() && f[i + 1] == '%') {
+            out += "%%";
             i += 2;
             continue;
         }
         size_t j = i + 1;
         bool refused = false;
         for (; j < f.size() && IsDirectiveRun(f[j]); ++j) refused |= f[j] == 'm' || f[j] == '$';
-        if (refused || ++directives == kScanPointers) return i;
+        if (refused || ++directives == kScanPointers || j == f.size()) break;
+        if (f[j] == '[' && ScanSetEnd(f, j) == std::string_view::npos) break;
+        out += '%';
+        AppendCappedRun(out, f.substr(i + 1, j - i - 1));
+        out += f[j];
         i = j + 1;  // past the conversion letter; a scan set's members are read on
     }
-    return f.size();
+    return out;
 }
 
 //   kind 2: 16-bit   3: int   4: 32-bit long   5: 64-bit   (d i u x X o; D I U O: 4)
@@ -387,26 +462,24 @@ std::string PrintValues(const char* format, const char* parameters, calculator* 
 
 std::string ScanValues(const char* format, const char* data, int* assigned) {
     const std::string_view whole_format = format != nullptr ? format : "";
-    const std::string safe_format(whole_format.substr(0, SafeScanFormatLength(whole_format)));
+    const std::string safe_format = SafeScanFormat(whole_format);
     const std::string text(data != nullptr ? data : "",
                            data != nullptr ? strnlen(data, kScanDataLimit) : 0);
     const std::vector<ScanEntry> entries = ClassifyScanFormat(safe_format);
 
-    const std::unique_ptr<char, decltype(&std::free)> arena(
-        static_cast<char*>(std::calloc(kScanPointers, kScanBlockSize)), &std::free);
-    if (!arena) {
+    const ScanArena arena;
+    if (!arena.Ready()) {
         if (assigned != nullptr) *assigned = 0;
         return std::string();
     }
     void* pointers[kScanPointers];
-    for (int k = 0; k < kScanPointers; ++k) pointers[k] = arena.get() + k * kScanBlockSize;
+    for (size_t k = 0; k < kScanPointers; ++k) pointers[k] = arena.Block(k);
     const int scanned = ScanWithPointers(text.c_str(), safe_format.c_str(), pointers,
                                          std::make_index_sequence<kScanPointers>());
     if (assigned != nullptr) *assigned = scanned;
 
     std::string out;
-    for (size_t k = 0; k < entries.size(); ++k)
-        AppendEntry(out, entries[k], arena.get() + k * kScanBlockSize);
+    for (size_t k = 0; k < entries.size(); ++k) AppendEntry(out, entries[k], arena.Block(k));
     if (out.size() > 2) out.resize(out.size() - 2);  // the last ", "
     if (out.size() > kResultLimit) out.resize(kResultLimit);
     return out;

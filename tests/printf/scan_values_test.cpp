@@ -121,6 +121,10 @@ TEST(ScanValues, FormatsThatCouldReachPastTheStorage) {
         {Repeated("%d ", 200), numbers, shown, 127},
         {Repeated("%%", 200) + "%d", Repeated("%", 200) + "5", "5", 1},
         {"%lln", "", "", 0},
+        // A directive left unfinished at the end ends the scan as it would anyway.
+        {"%d %20", "5 6", "5", 1},
+        {"%d%hh", "5", "5", 1},
+        {"%d%[abc", "5a", "5", 1},
         // ISO scanf: %a is a float conversion, never an allocation; this format reads
         // "%as" as one text entry, which shows the float's first byte, 0.
         {"%as", "0x1p3s", ", ", 1},
@@ -145,6 +149,8 @@ TEST(ScanValues, LongData) {
     EXPECT_EQ(ScanValues("%4095lc|%d", data.c_str(), &assigned), "a, 0");
     EXPECT_EQ(ScanValues("%l[a]", data.c_str(), &assigned), "a");
     EXPECT_EQ(ScanValues("%99999c", data.c_str(), &assigned), std::string(4095, 'a'));
+    EXPECT_EQ(ScanValues("%9999999999999s %00005000lc", "9$ x", &assigned), "9$, x");
+    EXPECT_EQ(assigned, 2);
     EXPECT_EQ(ScanValues("%s%s", (data.substr(0, 4000) + " " + data).c_str(), &assigned),
               std::string(4000, 'a') + ", " + std::string(93, 'a'));  // data and result cut
     EXPECT_EQ(ScanValues(nullptr, nullptr, &assigned), "");
