@@ -137,8 +137,14 @@ long double FloatOf(const std::string& text, PrintKind kind, calculator* calc) {
     return std::strtod(text.c_str(), nullptr);
 }
 
+bool IsFloatKind(PrintKind kind) {
+    return kind == kFloat || kind == kDouble || kind == kExtended;
+}
+
+// The conversion rebuilt for the argument of the piece's kind: the parameter as
+// an integer of the kind's width, the floating value `x`, or the text.
 int WriteConversion(char* buffer, size_t size, const PrintfSpec& spec, const PrintPiece& piece,
-                    const std::string& parameter, calculator* calc) {
+                    const std::string& parameter, long double x) {
     const char letter = piece.letter;
     switch (piece.kind) {
         case kShort:
@@ -157,26 +163,23 @@ int WriteConversion(char* buffer, size_t size, const PrintfSpec& spec, const Pri
             }
             return FormatPrintfConversion(buffer, size, spec, letter, n);
         }
-        case kFloat: {
-            const float x = static_cast<float>(FloatOf(parameter, piece.kind, calc));
-            return FormatPrintfConversion(buffer, size, spec, letter, static_cast<double>(x));
-        }
-        case kDouble:
-            return FormatPrintfConversion(
-                buffer, size, spec, letter,
-                static_cast<double>(FloatOf(parameter, piece.kind, calc)));
-        case kExtended:
+        case kFloat:
             return FormatPrintfConversion(buffer, size, spec, letter,
-                                          FloatOf(parameter, piece.kind, calc));
+                                          static_cast<double>(static_cast<float>(x)));
+        case kDouble:
+            return FormatPrintfConversion(buffer, size, spec, letter, static_cast<double>(x));
+        case kExtended: return FormatPrintfConversion(buffer, size, spec, letter, x);
         case kText: return FormatPrintfConversion(buffer, size, spec, letter, parameter.c_str());
         default: return 0;
     }
 }
 
 // One piece with its parameter, as one unit: the literal text, then the rebuilt
-// conversion; a piece that cannot be rebuilt is shown as literal text.
+// conversion; a piece that cannot be rebuilt is shown as literal text. A floating
+// parameter is evaluated either way, so that its assignments always take place.
 int WritePrintPiece(char* buffer, size_t size, const PrintPiece& piece,
                     const std::string& parameter, calculator* calc) {
+    const long double x = IsFloatKind(piece.kind) ? FloatOf(parameter, piece.kind, calc) : 0;
     if (piece.kind == kLiteral) return WritePrintfLiteral(buffer, size, piece.text);
     if (piece.kind == kCopied) {
         const size_t n = piece.text.size() < size - 1 ? piece.text.size() : size - 1;
@@ -191,7 +194,7 @@ int WritePrintPiece(char* buffer, size_t size, const PrintPiece& piece,
     }
     const int n = WritePrintfLiteral(buffer, size, literal);
     return n +
-           WriteConversion(buffer + n, size - static_cast<size_t>(n), spec, piece, parameter, calc);
+           WriteConversion(buffer + n, size - static_cast<size_t>(n), spec, piece, parameter, x);
 }
 
 // ----------------------------------------------------------------- Scanf ---

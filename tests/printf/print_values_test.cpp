@@ -65,6 +65,8 @@ TEST(PrintValues, WithCalculator) {
             {"%.3Lf|%G", "pi,1e300*1e300", "3.142|INF"},
             {"%f", "1 +", "nan"},  // an invalid expression gives NaN
             {"%lf", "", "nan"},    // and so does an empty one
+            // A piece shown as text still evaluates its parameter.
+            {"%*g|%g", "y = 4, y + 1", "%*g|5"},
         },
         &p.calc);
 }
