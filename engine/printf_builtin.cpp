@@ -127,36 +127,36 @@ int WriteOwnConversion(char* buffer, size_t size, const Piece& piece, const valu
 }
 
 // A standard conversion with the argument read at this language's widths.
-int WriteConversion(char* buffer, size_t size, const PrintfSpec& spec, const Piece& piece,
+int WriteConversion(char* buffer, size_t size, const PrintfModifier& parsed, const Piece& piece,
                     const value& arg) {
     const char letter = piece.letter;
     switch (letter) {
         case 'c':  // the low 8 bits as a char
             return FormatPrintfConversion(
-                buffer, size, spec, letter,
+                buffer, size, parsed, letter,
                 static_cast<int>(static_cast<signed char>(as_integer(arg))));
-        case 's': return FormatPrintfConversion(buffer, size, spec, letter, arg.text);
+        case 's': return FormatPrintfConversion(buffer, size, parsed, letter, arg.text);
         case 'f':
         case 'e':
         case 'E':
         case 'g':
         case 'G':
             if (piece.length == 'L') {
-                return FormatPrintfConversion(buffer, size, spec, letter, as_float(arg));
+                return FormatPrintfConversion(buffer, size, parsed, letter, as_float(arg));
             }
-            return FormatPrintfConversion(buffer, size, spec, letter,
+            return FormatPrintfConversion(buffer, size, parsed, letter,
                                           static_cast<double>(as_float(arg)));
         default: break;
     }
     const int64_t v = as_integer(arg);
     switch (piece.length) {
         case 'L':
-            return FormatPrintfConversion(buffer, size, spec, letter, static_cast<long long>(v));
+            return FormatPrintfConversion(buffer, size, parsed, letter, static_cast<long long>(v));
         case 'h':
-            return FormatPrintfConversion(buffer, size, spec, letter,
+            return FormatPrintfConversion(buffer, size, parsed, letter,
                                           static_cast<int>(static_cast<int16_t>(v)));
         default:  // 'l' and every other character: the low 32 bits
-            return FormatPrintfConversion(buffer, size, spec, letter,
+            return FormatPrintfConversion(buffer, size, parsed, letter,
                                           static_cast<int>(static_cast<int32_t>(v)));
     }
 }
@@ -181,12 +181,12 @@ int WritePiece(char* buffer, size_t size, const Piece& piece, const value& arg) 
         default: break;
     }
     std::string_view literal;
-    PrintfSpec spec;
-    if (!SplitPrintfPiece(piece.text, literal, spec)) {
+    PrintfModifier parsed;
+    if (!SplitPrintfPiece(piece.text, literal, parsed)) {
         return WritePrintfLiteral(buffer, size, piece.text);
     }
     const int n = WritePrintfLiteral(buffer, size, literal);
-    return n + WriteConversion(buffer + n, size - static_cast<size_t>(n), spec, piece, arg);
+    return n + WriteConversion(buffer + n, size - static_cast<size_t>(n), parsed, piece, arg);
 }
 
 }  // namespace

@@ -37,12 +37,12 @@ bool TypeTakes(const char* letters, char letter) {
 struct RebuiltFormat {
     char text[32];
 
-    RebuiltFormat(const PrintfSpec& spec, const char* length, char letter) {
+    RebuiltFormat(const PrintfModifier& modifier, const char* length, char letter) {
         BoundedText f(text, sizeof text);
         f.Append('%');
-        f.Append(spec.flags);
-        if (spec.width >= 0) f.Format("%d", spec.width);
-        if (spec.precision >= 0) f.Format(".%d", spec.precision);
+        f.Append(modifier.flags);
+        if (modifier.width >= 0) f.Format("%d", modifier.width);
+        if (modifier.precision >= 0) f.Format(".%d", modifier.precision);
         f.Append(length);
         f.Append(letter);
     }
@@ -55,32 +55,32 @@ int Empty(char* buffer, size_t size) {
 
 }  // namespace
 
-bool ParsePrintfModifier(std::string_view modifier, PrintfSpec& spec) {
-    spec = PrintfSpec{};
+bool ParsePrintfModifier(std::string_view text, PrintfModifier& parsed) {
+    parsed = PrintfModifier{};
     size_t i = 0;
     size_t flag_count = 0;
-    for (; i < modifier.size() && IsFlag(modifier[i]); ++i) {
-        if (std::strchr(spec.flags, modifier[i]) == nullptr) spec.flags[flag_count++] = modifier[i];
+    for (; i < text.size() && IsFlag(text[i]); ++i) {
+        if (std::strchr(parsed.flags, text[i]) == nullptr) parsed.flags[flag_count++] = text[i];
     }
-    if (i < modifier.size() && IsDigit(modifier[i])) {
-        spec.width = ReadCapped(modifier, i, kPrintfMaxWidth);
+    if (i < text.size() && IsDigit(text[i])) {
+        parsed.width = ReadCapped(text, i, kPrintfMaxWidth);
     }
-    if (i < modifier.size() && modifier[i] == '.') {
+    if (i < text.size() && text[i] == '.') {
         ++i;
-        spec.precision = ReadCapped(modifier, i, kPrintfMaxPrecision);
+        parsed.precision = ReadCapped(text, i, kPrintfMaxPrecision);
     }
     const size_t length_start = i;
-    while (i < modifier.size() && IsLengthLetter(modifier[i])) ++i;
-    const std::string_view length = modifier.substr(length_start, i - length_start);
+    while (i < text.size() && IsLengthLetter(text[i])) ++i;
+    const std::string_view length = text.substr(length_start, i - length_start);
     if (length.ends_with("hh")) {
-        std::memcpy(spec.short_length, "hh", 3);
+        std::memcpy(parsed.short_length, "hh", 3);
     } else if (length.ends_with('h')) {
-        std::memcpy(spec.short_length, "h", 2);
+        std::memcpy(parsed.short_length, "h", 2);
     }
-    return i == modifier.size();
+    return i == text.size();
 }
 
-bool SplitPrintfPiece(std::string_view piece, std::string_view& literal, PrintfSpec& spec) {
+bool SplitPrintfPiece(std::string_view piece, std::string_view& literal, PrintfModifier& parsed) {
     if (piece.empty()) return false;
     bool inside = false;
     size_t open = 0;
@@ -92,18 +92,18 @@ bool SplitPrintfPiece(std::string_view piece, std::string_view& literal, PrintfS
             continue;
         }
         inside = false;
-        if (!ParsePrintfModifier(piece.substr(open + 1, i - open - 1), spec)) return false;
+        if (!ParsePrintfModifier(piece.substr(open + 1, i - open - 1), parsed)) return false;
     }
     if (!inside) return false;
     literal = piece.substr(0, open);
-    return ParsePrintfModifier(piece.substr(open + 1, piece.size() - open - 2), spec);
+    return ParsePrintfModifier(piece.substr(open + 1, piece.size() - open - 2), parsed);
 }
 
 int WritePrintfLiteral(char* buffer, size_t size, std::string_view text) {
     BoundedText out(buffer, size);
     bool inside = false;
     size_t open = 0;
-    PrintfSpec unused;
+    PrintfModifier unused;
     for (size_t i = 0; i < text.size() && !out.Full(); ++i) {
         const char c = text[i];
         if (!inside) {
@@ -130,36 +130,37 @@ int WritePrintfLiteral(char* buffer, size_t size, std::string_view text) {
     return out.Length();
 }
 
-int FormatPrintfConversion(char* buffer, size_t size, const PrintfSpec& spec, char letter,
+int FormatPrintfConversion(char* buffer, size_t size, const PrintfModifier& modifier, char letter,
                            int value) {
     if (letter == 'c') {
-        return FormatBounded(buffer, size, RebuiltFormat(spec, "", letter).text, value);
+        return FormatBounded(buffer, size, RebuiltFormat(modifier, "", letter).text, value);
     }
     if (!TypeTakes("diuxXo", letter)) return Empty(buffer, size);
-    return FormatBounded(buffer, size, RebuiltFormat(spec, spec.short_length, letter).text, value);
+    return FormatBounded(buffer, size, RebuiltFormat(modifier, modifier.short_length, letter).text,
+                         value);
 }
 
-int FormatPrintfConversion(char* buffer, size_t size, const PrintfSpec& spec, char letter,
+int FormatPrintfConversion(char* buffer, size_t size, const PrintfModifier& modifier, char letter,
                            long long value) {
     if (!TypeTakes("diuxXo", letter)) return Empty(buffer, size);
-    return FormatBounded(buffer, size, RebuiltFormat(spec, "ll", letter).text, value);
+    return FormatBounded(buffer, size, RebuiltFormat(modifier, "ll", letter).text, value);
 }
 
-int FormatPrintfConversion(char* buffer, size_t size, const PrintfSpec& spec, char letter,
+int FormatPrintfConversion(char* buffer, size_t size, const PrintfModifier& modifier, char letter,
                            double value) {
     if (!TypeTakes("feEgG", letter)) return Empty(buffer, size);
-    return FormatBounded(buffer, size, RebuiltFormat(spec, "", letter).text, value);
+    return FormatBounded(buffer, size, RebuiltFormat(modifier, "", letter).text, value);
 }
 
-int FormatPrintfConversion(char* buffer, size_t size, const PrintfSpec& spec, char letter,
+int FormatPrintfConversion(char* buffer, size_t size, const PrintfModifier& modifier, char letter,
                            long double value) {
     if (!TypeTakes("feEgG", letter)) return Empty(buffer, size);
-    return FormatBounded(buffer, size, RebuiltFormat(spec, "L", letter).text, value);
+    return FormatBounded(buffer, size, RebuiltFormat(modifier, "L", letter).text, value);
 }
 
-int FormatPrintfConversion(char* buffer, size_t size, const PrintfSpec& spec, char letter,
+int FormatPrintfConversion(char* buffer, size_t size, const PrintfModifier& modifier, char letter,
                            const char* text) {
     if (letter != 's') return Empty(buffer, size);
-    return FormatBounded(buffer, size, RebuiltFormat(spec, "", letter).text,
+    return FormatBounded(buffer, size, RebuiltFormat(modifier, "", letter).text,
                          text != nullptr ? text : "");
 }

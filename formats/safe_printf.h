@@ -16,7 +16,7 @@
 
 // The modifier of one conversion: flags, width, precision and the short length
 // letters that an int argument keeps.
-struct PrintfSpec {
+struct PrintfModifier {
     char flags[7] = {};         // each of - + space # 0 ' at most once
     int width = -1;             // -1: none; at most kPrintfMaxWidth
     int precision = -1;         // -1: none; at most kPrintfMaxPrecision
@@ -37,33 +37,33 @@ inline constexpr int kPrintfMaxPrecision = 16384;
 // Reads the characters between '%' and the conversion letter: flags (- + space
 // # 0 '), width digits, an optional '.' with precision digits (none means 0),
 // then any run of the length letters h l L q j z t. False for anything else.
-bool ParsePrintfModifier(std::string_view modifier, PrintfSpec& spec);
+bool ParsePrintfModifier(std::string_view text, PrintfModifier& parsed);
 
 // Splits a piece that ends with its conversion letter: `literal` is the text
-// before the final conversion's '%', `spec` the parsed modifier. False unless
+// before the final conversion's '%', `parsed` that conversion's modifier. False unless
 // every closed group of the literal part has a modifier that parses and so does
 // the conversion's own.
-bool SplitPrintfPiece(std::string_view piece, std::string_view& literal, PrintfSpec& spec);
+bool SplitPrintfPiece(std::string_view piece, std::string_view& literal, PrintfModifier& parsed);
 
 // Copies text unchanged, except that each closed "%<modifier>%" group whose
 // modifier parses becomes "%", as the C library prints it. A '%' that opens a
 // group never closed, and its rest, are copied as they stand.
 int WritePrintfLiteral(char* buffer, size_t size, std::string_view text);
 
-// One conversion rebuilt from `spec` for the argument's C type. The letters each
-// type takes are listed; any other letter writes the empty text.
-//   int        d i u x X o (with spec's "h"/"hh", which read an int), c
+// One conversion rebuilt from `modifier` for the argument's C type. The letters
+// each type takes are listed; any other letter writes the empty text.
+//   int        d i u x X o (with the modifier's "h"/"hh", which read an int), c
 //   long long  d i u x X o ("ll")
 //   double     f e E g G
 //   long double f e E g G ("L")
 //   text       s (null counts as empty)
-int FormatPrintfConversion(char* buffer, size_t size, const PrintfSpec& spec, char letter,
+int FormatPrintfConversion(char* buffer, size_t size, const PrintfModifier& modifier, char letter,
                            int value);
-int FormatPrintfConversion(char* buffer, size_t size, const PrintfSpec& spec, char letter,
+int FormatPrintfConversion(char* buffer, size_t size, const PrintfModifier& modifier, char letter,
                            long long value);
-int FormatPrintfConversion(char* buffer, size_t size, const PrintfSpec& spec, char letter,
+int FormatPrintfConversion(char* buffer, size_t size, const PrintfModifier& modifier, char letter,
                            double value);
-int FormatPrintfConversion(char* buffer, size_t size, const PrintfSpec& spec, char letter,
+int FormatPrintfConversion(char* buffer, size_t size, const PrintfModifier& modifier, char letter,
                            long double value);
-int FormatPrintfConversion(char* buffer, size_t size, const PrintfSpec& spec, char letter,
+int FormatPrintfConversion(char* buffer, size_t size, const PrintfModifier& modifier, char letter,
                            const char* text);

@@ -143,33 +143,33 @@ bool IsFloatKind(PrintKind kind) {
 
 // The conversion rebuilt for the argument of the piece's kind: the parameter as
 // an integer of the kind's width, the floating value `x`, or the text.
-int WriteConversion(char* buffer, size_t size, const PrintfSpec& spec, const PrintPiece& piece,
-                    const std::string& parameter, long double x) {
+int WriteConversion(char* buffer, size_t size, const PrintfModifier& parsed,
+                    const PrintPiece& piece, const std::string& parameter, long double x) {
     const char letter = piece.letter;
     switch (piece.kind) {
         case kShort:
             return FormatPrintfConversion(
-                buffer, size, spec, letter,
+                buffer, size, parsed, letter,
                 static_cast<int>(static_cast<int16_t>(Long32Of(parameter))));
         case kInt:
         case kLong:
-            return FormatPrintfConversion(buffer, size, spec, letter,
+            return FormatPrintfConversion(buffer, size, parsed, letter,
                                           static_cast<int>(Long32Of(parameter)));
         case kLongLong: {
             const long long n = std::strtoll(parameter.c_str(), nullptr, 10);
             if (letter == 'c') {  // a character takes an int whatever its width
-                return FormatPrintfConversion(buffer, size, spec, letter,
+                return FormatPrintfConversion(buffer, size, parsed, letter,
                                               static_cast<int>(static_cast<int32_t>(n)));
             }
-            return FormatPrintfConversion(buffer, size, spec, letter, n);
+            return FormatPrintfConversion(buffer, size, parsed, letter, n);
         }
         case kFloat:
-            return FormatPrintfConversion(buffer, size, spec, letter,
+            return FormatPrintfConversion(buffer, size, parsed, letter,
                                           static_cast<double>(static_cast<float>(x)));
         case kDouble:
-            return FormatPrintfConversion(buffer, size, spec, letter, static_cast<double>(x));
-        case kExtended: return FormatPrintfConversion(buffer, size, spec, letter, x);
-        case kText: return FormatPrintfConversion(buffer, size, spec, letter, parameter.c_str());
+            return FormatPrintfConversion(buffer, size, parsed, letter, static_cast<double>(x));
+        case kExtended: return FormatPrintfConversion(buffer, size, parsed, letter, x);
+        case kText: return FormatPrintfConversion(buffer, size, parsed, letter, parameter.c_str());
         default: return 0;
     }
 }
@@ -188,13 +188,13 @@ int WritePrintPiece(char* buffer, size_t size, const PrintPiece& piece,
         return static_cast<int>(n);
     }
     std::string_view literal;
-    PrintfSpec spec;
-    if (!SplitPrintfPiece(piece.text, literal, spec)) {
+    PrintfModifier parsed;
+    if (!SplitPrintfPiece(piece.text, literal, parsed)) {
         return WritePrintfLiteral(buffer, size, piece.text);
     }
     const int n = WritePrintfLiteral(buffer, size, literal);
     return n +
-           WriteConversion(buffer + n, size - static_cast<size_t>(n), spec, piece, parameter, x);
+           WriteConversion(buffer + n, size - static_cast<size_t>(n), parsed, piece, parameter, x);
 }
 
 // ----------------------------------------------------------------- Scanf ---

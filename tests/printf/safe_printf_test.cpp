@@ -13,10 +13,10 @@ namespace {
 
 template <typename T>
 std::string Converted(const char* modifier, char letter, T value) {
-    PrintfSpec spec;
-    EXPECT_TRUE(ParsePrintfModifier(modifier, spec)) << modifier;
+    PrintfModifier parsed;
+    EXPECT_TRUE(ParsePrintfModifier(modifier, parsed)) << modifier;
     char buffer[512];
-    const int n = FormatPrintfConversion(buffer, sizeof buffer, spec, letter, value);
+    const int n = FormatPrintfConversion(buffer, sizeof buffer, parsed, letter, value);
     return std::string(buffer, static_cast<size_t>(n));
 }
 
@@ -54,12 +54,12 @@ TEST(SafePrintf, ModifiersThatRebuild) {
         {"99999999999.99999999999", "", kPrintfMaxWidth, kPrintfMaxPrecision, ""},
     };
     for (const auto& c : cases) {
-        PrintfSpec spec;
-        ASSERT_TRUE(ParsePrintfModifier(c.modifier, spec)) << c.modifier;
-        EXPECT_STREQ(spec.flags, c.flags) << c.modifier;
-        EXPECT_EQ(spec.width, c.width) << c.modifier;
-        EXPECT_EQ(spec.precision, c.precision) << c.modifier;
-        EXPECT_STREQ(spec.short_length, c.short_length) << c.modifier;
+        PrintfModifier parsed;
+        ASSERT_TRUE(ParsePrintfModifier(c.modifier, parsed)) << c.modifier;
+        EXPECT_STREQ(parsed.flags, c.flags) << c.modifier;
+        EXPECT_EQ(parsed.width, c.width) << c.modifier;
+        EXPECT_EQ(parsed.precision, c.precision) << c.modifier;
+        EXPECT_STREQ(parsed.short_length, c.short_length) << c.modifier;
     }
 }
 
@@ -68,8 +68,8 @@ TEST(SafePrintf, ModifiersThatDoNot) {
     // flags and digits out of their order.
     for (const char* modifier :
          {"*", "5.*", "1$", "a", "m", "n", "I", "Z", "5-", ".-3", "l5", "h.2", "%", " 5 "}) {
-        PrintfSpec spec;
-        EXPECT_FALSE(ParsePrintfModifier(modifier, spec)) << modifier;
+        PrintfModifier parsed;
+        EXPECT_FALSE(ParsePrintfModifier(modifier, parsed)) << modifier;
     }
 }
 
@@ -111,11 +111,11 @@ TEST(SafePrintf, SplitsPieces) {
     };
     for (const auto& c : cases) {
         std::string_view literal = "unset";
-        PrintfSpec spec;
-        EXPECT_EQ(SplitPrintfPiece(c.piece, literal, spec), c.rebuilds) << c.piece;
+        PrintfModifier parsed;
+        EXPECT_EQ(SplitPrintfPiece(c.piece, literal, parsed), c.rebuilds) << c.piece;
         if (!c.rebuilds) continue;
         EXPECT_EQ(literal, c.literal) << c.piece;
-        EXPECT_EQ(spec.width, c.width) << c.piece;
+        EXPECT_EQ(parsed.width, c.width) << c.piece;
     }
 }
 
@@ -147,12 +147,12 @@ TEST(SafePrintf, ConversionsByType) {
 
 // No routine writes past its size, whatever the width; each returns what it stored.
 TEST(SafePrintf, StaysInsideTheBuffer) {
-    PrintfSpec spec;
-    ASSERT_TRUE(ParsePrintfModifier("99999999999", spec));
+    PrintfModifier parsed;
+    ASSERT_TRUE(ParsePrintfModifier("99999999999", parsed));
     for (size_t size = 0; size < 12; ++size) {
         char buffer[16];
         std::memset(buffer, '#', sizeof buffer);
-        const int n = FormatPrintfConversion(buffer, size, spec, 'd', 7);
+        const int n = FormatPrintfConversion(buffer, size, parsed, 'd', 7);
         EXPECT_EQ(n, size == 0 ? 0 : static_cast<int>(size) - 1) << size;
         if (size > 0) {
             EXPECT_EQ(buffer[size - 1], '\0') << size;
@@ -166,7 +166,7 @@ TEST(SafePrintf, StaysInsideTheBuffer) {
     }
     // A character 0 is stored and counted.
     char buffer[4];
-    PrintfSpec plain;
+    PrintfModifier plain;
     EXPECT_EQ(FormatPrintfConversion(buffer, sizeof buffer, plain, 'c', 0), 1);
     EXPECT_EQ(buffer[0], '\0');
 }
