@@ -10,6 +10,7 @@
 #include "engine/builtins/builtins.h"
 #include "engine/calculator.h"
 #include "engine/numeric.h"
+#include "engine/printf_builtin.h"
 
 calculator::calculator(uint32_t options) : calculator(options, register_builtin_library) {}
 
@@ -39,6 +40,9 @@ function_entry entry(const char* name, routine_float2 f) {
 }
 function_entry entry(const char* name, routine_float3 f) {
     return entry(name, kind_float3, f);
+}
+function_entry entry(const char* name, routine_format f) {
+    return entry(name, kind_format, f);
 }
 function_entry entry(const char* name, routine_text f) {
     return entry(name, kind_text, f);
@@ -83,11 +87,10 @@ const function_entry functions[] = {
     entry("gcd", builtin_gcd),
     entry("invmod", builtin_invmod),
     entry("prime", builtin_prime),
-    // PRINTF-FAMILY SLOT: the formatting built-in registers its three names
-    // here, in this order, each with kind_format and the routine PrintfBuiltin:
-    //   entry("fprn", PrintfBuiltin),
-    //   entry("prn", PrintfBuiltin),
-    //   entry("printf", PrintfBuiltin),
+    // The formatting built-in: one routine under three names.
+    entry("fprn", PrintfBuiltin),
+    entry("prn", PrintfBuiltin),
+    entry("printf", PrintfBuiltin),
     entry("datatime", builtin_datatime),
     entry("ln", builtin_log),
     entry("lg", builtin_log10),
@@ -126,8 +129,7 @@ const function_entry functions[] = {
     entry("vout", builtin_vout),
     entry("ee", builtin_ee),
 };
-// 76 names in all; the three of the printf family join at the slot above.
-static_assert(std::size(functions) == 76 - 3);
+static_assert(std::size(functions) == 76);
 
 }  // namespace
 

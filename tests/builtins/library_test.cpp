@@ -46,8 +46,11 @@ class time_zone {
 }  // namespace
 
 // Every built-in name answers to its own argument count and to no other; the
-// message for a wrong count stands just after the name.
+// message for a wrong count stands just after the name. The formatting names
+// take any count from one up (no call can pass none), so they are checked by a
+// call with a format and by one without.
 TEST(Library, EveryNameHasItsKind) {
+    constexpr int one_or_more = -1;
     const struct {
         int arguments;
         const char* message;
@@ -66,12 +69,24 @@ TEST(Library, EveryNameHasItsKind) {
          "Function should take two arguments",
          {"atan2", "hypot", "pow", "min", "max", "logn", "rootn", "ee", "gcd", "invmod"}},
         {3, "Function should take three arguments", {"vout"}},
+        {one_or_more, nullptr, {"fprn", "prn", "printf"}},
     };
     size_t total = 0;
     for (const auto& kind : kinds) {
         for (const char* name : kind.names) {
             ++total;
             calculator calc(c_style);
+            if (kind.arguments == one_or_more) {
+                const std::string formatted = std::string(name) + "(\"%g|%d\", 0.5, 2)";
+                calc.evaluate(formatted.c_str());
+                EXPECT_STREQ(calc.error_text, "") << formatted;
+                EXPECT_STREQ(calc.result_text, "0.5|2") << formatted;
+                const std::string unformatted = std::string(name) + "(0.5)";
+                calc.evaluate(unformatted.c_str());
+                EXPECT_STREQ(calc.error_text, "") << unformatted;
+                EXPECT_STREQ(calc.result_text, "") << unformatted;
+                continue;
+            }
             const std::string wrong = std::string(name) + (kind.arguments == 1 ? "(1, 2)" : "(1)");
             EXPECT_TRUE(std::isnan(calc.evaluate(wrong.c_str()))) << wrong;
             EXPECT_EQ(calc.error_text,
@@ -84,8 +99,7 @@ TEST(Library, EveryNameHasItsKind) {
             EXPECT_STREQ(calc.error_text, "") << right;
         }
     }
-    // With fprn, prn and printf (the formatting built-in) these are the 76.
-    EXPECT_EQ(total, 73u);
+    EXPECT_EQ(total, 76u);
 }
 
 TEST(Library, IntegerKindsGiveIntegers) {

@@ -9,6 +9,7 @@
 #include "engine/builtins/builtins.h"
 #include "engine/builtins/library.h"
 #include "engine/numeric.h"
+#include "engine/printf_builtin.h"
 #include "tests/builtins/recording_calculator.h"
 
 namespace {
@@ -64,7 +65,9 @@ TEST(Registration, FunctionsInTheirOrderWithKindAndRoutine) {
         {"gcd", kind_int2, address(builtin_gcd)},
         {"invmod", kind_int2, address(builtin_invmod)},
         {"prime", kind_int1, address(builtin_prime)},
-        // fprn, prn, printf come here with the formatting built-in.
+        {"fprn", kind_format, address(PrintfBuiltin)},
+        {"prn", kind_format, address(PrintfBuiltin)},
+        {"printf", kind_format, address(PrintfBuiltin)},
         {"datatime", kind_text, address(builtin_datatime)},
         {"ln", kind_float1, address(builtin_log)},
         {"lg", kind_float1, address(builtin_log10)},
