@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "regex/regexpframes.h"
+
 // The compiled program: registers, search hints and the node code, in one
 // block allocated with exactly the size the compiler counted.
 struct RegProgram {
@@ -68,15 +70,15 @@ class TRegExp {
     // negative = never). Results never depend on it, only the time they take.
     void SetMemoThreshold(long work) { memo_threshold_ = work; }
 
+    // Tuning hook for tests: false makes Exec attempt every start that the
+    // search hints (anchored, first_char, required_text) leave, without the
+    // filters that skip starts where an attempt cannot succeed. Results never
+    // depend on it, only the time they take.
+    void SetStartFilters(bool on) { start_filters_ = on; }
+
   private:
     struct Parsed;
-    // One nested match in progress on the matcher's stack. A real choice is
-    // one frame {the RX_ALT alternative being tried, the position there}; a
-    // simple repetition two: {its node, its start} then {-(candidate + 1), the
-    // end of its greedy run} (negative, so the kinds tell apart from the top).
-    struct Frame {
-        std::int32_t node, pos;
-    };
+    using Frame = regexp_frames::Frame;
     // Starts in [lo, end] from which a simple repetition is known to fail.
     struct RepFailure {
         std::int32_t lo, end;
@@ -100,13 +102,20 @@ class TRegExp {
     bool ParseSet();
     void FindHints(bool starts_with_repetition);
 
-    // Matcher (regexpmatch.cpp).
+    // Start-position analysis (regexpstart.cpp).
     void PrepareMatcher();
+    bool AddOperandBytes(int node, std::uint64_t* bits) const;
+    void FindStartBytes();
+    void FindLeadRepetition();
+    void FindLiteral();
     void FindRequiredNodes();
+    int LastOccurrence(int node) const;
+
+    // Matcher (regexpmatch.cpp).
+    bool Search(int last_start);
     bool Attempt(int start);
     void Replay(int start);
     int Lookahead(int next) const;
-    int LastOccurrence(int node) const;
     bool InSet(int node, unsigned char c) const;
     int RunEnd(int node, int pos, int limit);
     int Candidate(int from, int lowest, int lookahead, int next);
@@ -143,9 +152,16 @@ class TRegExp {
     int required_count_ = 0;
     int lead_rep_ = 0;      // simple repetition every attempt begins with, or 0
     int lead_run_end_ = 0;  // end of its run in the current attempt
+    // A text every match passes, and the bytes that an attempt can consume
+    // before it first reaches that text (byte 0 never counts).
+    int literal_node_ = 0;  // its RX_TEXT node, or 0
+    int literal_length_ = 0;
+    std::uint64_t before_literal_[4] = {};
+    bool literal_ranges_ = false;  // some byte cannot come before the text
+    bool start_filters_ = true;
 
     // Matcher scratch, kept between Execs to reuse the memory.
-    std::vector<Frame> frames_;
+    regexp_frames::FrameStack frames_;
     std::vector<std::uint64_t> memo_;  // failed (node, position) pairs
     std::vector<RepFailure> rep_failures_;
     bool memo_on_ = false;

@@ -40,7 +40,20 @@ const char* const kMessages[] = {
 };
 
 bool IsMeta(char c) {
-    return c != 0 && std::strchr("^$.[()|?+*\\", c) != nullptr;
+    switch (c) {
+        case '^':
+        case '$':
+        case '.':
+        case '[':
+        case '(':
+        case ')':
+        case '|':
+        case '?':
+        case '+':
+        case '*':
+        case '\\': return true;
+        default: return false;
+    }
 }
 bool IsRepeat(char c) {
     return c == '*' || c == '+' || c == '?';

@@ -41,6 +41,7 @@
 
 #include "regex/regexpclass.h"
 #include "regex/regexpcode.h"
+#include "regex/regexpfind.h"
 
 using namespace regexp_code;
 
@@ -54,149 +55,8 @@ constexpr std::size_t kMaxMemoBytes = std::size_t{256} << 20;
 inline bool TestBit(const std::uint64_t* bits, unsigned c) {
     return bits[c >> 6] >> (c & 63) & 1;
 }
-inline void SetBit(std::uint64_t* bits, unsigned c) {
-    bits[c >> 6] |= std::uint64_t{1} << (c & 63);
-}
 
 }  // namespace
-
-// Numbers the nodes, turns every set into a bitmap, and works out which bytes
-// can begin a match (byte 0 standing for the subject end).
-void TRegExp::PrepareMatcher() {
-    const unsigned char* code = program_->code;
-    node_index_.assign(static_cast<std::size_t>(code_size_), 0);
-    node_count_ = 0;
-    int sets = 0;
-    for (int at = 1; at < code_size_; at += LayoutSize(code, at)) {
-        node_index_[at] = static_cast<std::uint16_t>(node_count_++);
-        if (code[at] == RX_IN_SET || code[at] == RX_NOT_IN_SET) ++sets;
-    }
-    if (sets > 0) {
-        set_slot_.assign(static_cast<std::size_t>(node_count_), 0);
-        set_bits_.assign(static_cast<std::size_t>(sets) * 4, 0);
-        int slot = 0;
-        for (int at = 1; at < code_size_; at += LayoutSize(code, at)) {
-            if (code[at] != RX_IN_SET && code[at] != RX_NOT_IN_SET) continue;
-            std::uint64_t* bits = &set_bits_[static_cast<std::size_t>(slot) * 4];
-            for (const unsigned char* m = code + at + kHeader; *m != 0; ++m) SetBit(bits, *m);
-            set_slot_[node_index_[at]] = static_cast<std::uint16_t>(++slot);
-        }
-    }
-
-    FindRequiredNodes();
-    // Walk every path from the first node up to its first consuming node (not
-    // needed when the hints already fix where attempts start).
-    start_filter_ = false;
-    if (program_->anchored || program_->first_char) return;
-    std::uint64_t bits[4] = {};
-    bool anything = false;
-    std::vector<char> seen(static_cast<std::size_t>(node_count_), 0);
-    std::vector<int> todo{1};
-    auto add_operand = [&](int at) {
-        const std::uint64_t* set = nullptr;
-        if (code[at] == RX_IN_SET || code[at] == RX_NOT_IN_SET)
-            set = &set_bits_[(set_slot_[node_index_[at]] - 1) * 4u];
-        switch (code[at]) {
-            case RX_ANY:
-                for (int i = 0; i < 4; ++i)  // every character, but not the end
-                    bits[i] |= i == 0 ? ~std::uint64_t{1} : ~std::uint64_t{0};
-                break;
-            case RX_IN_SET:
-                for (int i = 0; i < 4; ++i) bits[i] |= set[i];
-                break;
-            case RX_NOT_IN_SET:
-                for (int i = 0; i < 4; ++i)
-                    bits[i] |= ~set[i] & (i == 0 ? ~std::uint64_t{1} : ~0ull);
-                break;
-            case RX_TEXT: SetBit(bits, code[at + kHeader]); break;
-            default: anything = true; break;
-        }
-    };
-    while (!todo.empty() && !anything) {
-        int at = todo.back();
-        todo.pop_back();
-        if (at <= 0 || at >= code_size_ || seen[node_index_[at]]) continue;
-        seen[node_index_[at]] = 1;
-        const unsigned char op = code[at];
-        const int next = NextAt(code, at);
-        switch (op) {
-            case RX_AT_END: SetBit(bits, 0); break;
-            case RX_ANY:
-            case RX_IN_SET:
-            case RX_NOT_IN_SET:
-            case RX_TEXT: add_operand(at); break;
-            case RX_ALT:
-                todo.push_back(at + kHeader);
-                if (next != 0 && code[next] == RX_ALT) todo.push_back(next);
-                break;
-            case RX_STAR_SIMPLE:
-                add_operand(at + kHeader);
-                todo.push_back(next);
-                break;
-            case RX_PLUS_SIMPLE: add_operand(at + kHeader); break;
-            case RX_AT_START:
-            case RX_LOOP:
-            case RX_EMPTY: todo.push_back(next); break;
-            default:
-                if (IsOpen(op) || IsClose(op))
-                    todo.push_back(next);
-                else
-                    anything = true;  // RX_END: the empty string matches anywhere
-                break;
-        }
-    }
-    start_filter_ = !anything;
-    for (int i = 0; i < 4; ++i) start_bits_[i] = bits[i];
-}
-
-void TRegExp::FindRequiredNodes() {
-    const unsigned char* code = program_->code;
-    // A simple repetition that every attempt meets first, before any choice
-    // or consumption: when an attempt at s fails there, it fails for every
-    // start up to the end of the repetition's run from s as well.
-    lead_rep_ = 0;
-    if (code[NextAt(code, 1)] == RX_END) {
-        int at = 1 + kHeader;
-        while (at != 0 && (code[at] == RX_EMPTY || IsOpen(code[at]))) at = NextAt(code, at);
-        if (at != 0 && (code[at] == RX_STAR_SIMPLE || code[at] == RX_PLUS_SIMPLE)) lead_rep_ = at;
-    }
-    // With a single top-level branch, every consuming node on the top-level
-    // chain (not inside a choice, repetition or group) is part of every match.
-    required_count_ = 0;
-    if (code[NextAt(code, 1)] != RX_END) return;
-    for (int at = 1 + kHeader; at != 0 && required_count_ < kMaxRequired; at = NextAt(code, at)) {
-        const unsigned char op = code[at];
-        if (op == RX_TEXT || op == RX_IN_SET || op == RX_NOT_IN_SET)
-            required_nodes_[required_count_++] = at;
-        else if (op == RX_PLUS_SIMPLE && code[at + kHeader] != RX_ANY)
-            required_nodes_[required_count_++] = at + kHeader;
-    }
-}
-
-// Start of the last place in the subject where the one-character or text node
-// at `node` can match, or -1 when it can match nowhere.
-int TRegExp::LastOccurrence(int node) const {
-    const unsigned char* code = program_->code;
-    const unsigned char* s = reinterpret_cast<const unsigned char*>(subject_start_);
-    if (code[node] == RX_TEXT) {
-        const unsigned char* text = code + node + kHeader;
-        const int n = static_cast<int>(std::strlen(reinterpret_cast<const char*>(text)));
-        // A character of the text that the subject lacks settles it at once.
-        for (int i = 0; i < n && i < 4; ++i)
-            if (std::memchr(s, text[i], static_cast<std::size_t>(length_)) == nullptr) return -1;
-        for (int p = length_ - n; p >= 0; --p) {
-            const void* hit = memrchr(s, text[0], static_cast<std::size_t>(p) + 1);
-            if (hit == nullptr) return -1;
-            p = static_cast<int>(static_cast<const unsigned char*>(hit) - s);
-            if (std::memcmp(s + p, text, static_cast<std::size_t>(n)) == 0) return p;
-        }
-        return -1;
-    }
-    const bool in = code[node] == RX_IN_SET;
-    for (int p = length_ - 1; p >= 0; --p)
-        if (InSet(node, s[p]) == in) return p;
-    return -1;
-}
 
 bool TRegExp::InSet(int node, unsigned char c) const {
     int slot = set_slot_[node_index_[node]] - 1;
@@ -301,6 +161,7 @@ bool TRegExp::Attempt(int start) {
     const unsigned char* s = reinterpret_cast<const unsigned char*>(subject_start_);
     const int len = length_;
     frames_.clear();
+    lead_run_end_ = start;
     int at = 1;
     int pos = start;
     int call = 0;
@@ -366,7 +227,10 @@ step:
                     top = end;
                 } else {
                     const RepFailure f = rep_failures_[node_index_[at]];
-                    if (f.lo >= 0 && pos >= f.lo && pos <= f.end) goto fail;
+                    if (f.lo >= 0 && pos >= f.lo && pos <= f.end) {
+                        if (at == lead_rep_ && pos == start) lead_run_end_ = f.end;
+                        goto fail;
+                    }
                     const bool before = f.lo >= 0 && pos < f.lo;
                     end = RunEnd(at, pos, before ? f.lo : len);
                     top = end;
@@ -502,6 +366,58 @@ void TRegExp::Replay(int start) {
     }
 }
 
+// Tries the starts up to last_start, left to right, skipping those where an
+// attempt cannot succeed; true at the first that does.
+//  - Literal ranges: a match from s first reaches the literal at some p >= s
+//    with only bytes of B in [s, p). So the starts worth trying are [lo, p]
+//    for each occurrence p, lo being just after the last byte outside B
+//    before p; the starts from the previous range up to lo are skipped.
+//  - first_char, or else the start bytes, pick the starts within a range.
+//  - Lead repetition: an attempt at s that fails has tried the rest of the
+//    pattern after every candidate of the repetition's run [s, e]; an attempt
+//    at any s' in (s, e] would meet the same run end and a subset of those
+//    candidates, so it fails as well and the search goes on after e.
+bool TRegExp::Search(int last_start) {
+    const unsigned char* s = reinterpret_cast<const unsigned char*>(subject_start_);
+    const unsigned char* literal = program_->code + literal_node_ + kHeader;
+    const bool ranges = start_filters_ && literal_ranges_;
+    const bool skip_runs = start_filters_ && lead_rep_ != 0;
+    const bool start_bytes = start_filters_ && start_filter_;
+    const unsigned char first = program_->first_char;
+    int from = 0;  // every start below it has failed or been ruled out
+    while (from <= last_start) {
+        int to = last_start;
+        if (ranges) {
+            const unsigned char* hit =
+                regexp_find::FindText(s + from, static_cast<std::size_t>(length_ - from), literal,
+                                      static_cast<std::size_t>(literal_length_));
+            if (hit == nullptr) return false;
+            const int p = static_cast<int>(hit - s);
+            to = std::min(to, p);
+            int lo = p;
+            while (lo > from && TestBit(before_literal_, s[lo - 1])) --lo;
+            from = lo;
+        }
+        for (; from <= to; ++from) {
+            if (first != 0) {
+                const void* hit =
+                    std::memchr(s + from, first, static_cast<std::size_t>(to - from) + 1);
+                if (hit == nullptr) {
+                    from = to + 1;
+                    break;
+                }
+                from = static_cast<int>(static_cast<const unsigned char*>(hit) - s);
+            } else if (start_bytes) {
+                while (from <= to && !TestBit(start_bits_, s[from])) ++from;
+                if (from > to) break;
+            }
+            if (Attempt(from)) return true;
+            if (skip_runs) from = std::max(from, lead_run_end_);
+        }
+    }
+    return false;
+}
+
 bool TRegExp::Exec(const char* subject) {
     if (program_ == nullptr || subject == nullptr || program_->code[0] != kMagic) {
         status_ = 2;
@@ -517,18 +433,16 @@ bool TRegExp::Exec(const char* subject) {
     end_registers_ = program_->group_end;
     for (int r = 0; r < kGroups; ++r) start_registers_[r] = end_registers_[r] = nullptr;
     if (p.required_text != nullptr &&
-        std::memchr(subject, p.required_text[p.required_length - 1], length) == nullptr)
-        return false;
-    if (p.required_text != nullptr &&
-        memmem(subject, length, p.required_text, static_cast<std::size_t>(p.required_length)) ==
-            nullptr)
+        regexp_find::FindText(reinterpret_cast<const unsigned char*>(subject), length,
+                              p.required_text,
+                              static_cast<std::size_t>(p.required_length)) == nullptr)
         return false;
 
     subject_start_ = subject;
     length_ = static_cast<int>(length);
     // No match can start after the last place where a required node matches.
     int last_start = length_;
-    for (int i = 0; i < required_count_; ++i) {
+    for (int i = 0; i < (start_filters_ ? required_count_ : 0); ++i) {
         last_start = std::min(last_start, LastOccurrence(required_nodes_[i]));
         if (last_start < 0) return false;
     }
@@ -540,23 +454,8 @@ bool TRegExp::Exec(const char* subject) {
         work_limit_ = memo_threshold_ < 0 ? std::numeric_limits<long>::max() : memo_threshold_;
     try {
         if (work_limit_ == 0) EnableMemo();
-        if (frames_.capacity() == 0) frames_.reserve(256);
         if (p.anchored) return Attempt(0);
-        const unsigned char* s = reinterpret_cast<const unsigned char*>(subject);
-        if (p.first_char != 0) {
-            for (const void* hit = std::memchr(s, p.first_char, length); hit != nullptr;) {
-                const int at = static_cast<int>(static_cast<const unsigned char*>(hit) - s);
-                if (Attempt(at)) return true;
-                hit = std::memchr(s + at + 1, p.first_char,
-                                  length - static_cast<std::size_t>(at) - 1);
-            }
-            return false;
-        }
-        for (int at = 0; at <= length_; ++at) {
-            if (start_filter_ && !TestBit(start_bits_, s[at])) continue;
-            if (Attempt(at)) return true;
-        }
-        return false;
+        return Search(last_start);
     } catch (const std::bad_alloc&) {
         status_ = 4;  // the backtracking stack could not grow
         return false;

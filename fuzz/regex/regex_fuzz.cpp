@@ -98,5 +98,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     remembering.SetMemoThreshold(0);
     bool again = remembering.Exec(subject.c_str());
     Check(Snapshot(remembering, subject.c_str(), again) == found, "same result with memory on");
+
+    // Nor must the filters that skip start positions.
+    TRegExp unfiltered(pattern.c_str());
+    unfiltered.SetStartFilters(false);
+    bool plain = unfiltered.Exec(subject.c_str());
+    Check(Snapshot(unfiltered, subject.c_str(), plain) == found, "same result without filters");
     return 0;
 }
