@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "regex/regexpframes.h"
@@ -103,7 +104,7 @@ class TRegExp {
     void FindHints(bool starts_with_repetition);
 
     // Start-position analysis (regexpstart.cpp).
-    void PrepareMatcher();
+    bool PrepareMatcher();
     bool AddOperandBytes(int node, std::uint64_t* bits) const;
     void FindStartBytes();
     void FindLeadRepetition();
@@ -140,11 +141,14 @@ class TRegExp {
 
     // Matcher tables derived from the code once after compiling: set membership
     // as bitmaps, node numbering for the failure memory, and the bytes that can
-    // begin a match.
-    std::vector<std::uint16_t> node_index_;  // code offset -> node number
-    std::vector<std::uint16_t> set_slot_;    // node number -> bitmap index + 1
-    std::vector<std::uint64_t> set_bits_;    // 4 words per set
-    std::uint64_t start_bits_[4] = {};       // bytes (0 = end) where an attempt may succeed
+    // begin a match. The first three share one block, inside the object for
+    // small programs.
+    std::uint16_t* node_index_ = nullptr;  // code offset -> node number
+    std::uint16_t* set_slot_ = nullptr;    // node number -> bitmap index + 1
+    std::uint64_t* set_bits_ = nullptr;    // 4 words per set
+    std::unique_ptr<unsigned char[]> tables_heap_;
+    alignas(std::uint64_t) unsigned char tables_inline_[512];
+    std::uint64_t start_bits_[4] = {};  // bytes (0 = end) where an attempt may succeed
     bool start_filter_ = false;
     int node_count_ = 0;
     static constexpr int kMaxRequired = 8;
@@ -158,6 +162,7 @@ class TRegExp {
     int literal_length_ = 0;
     std::uint64_t before_literal_[4] = {};
     bool literal_ranges_ = false;  // some byte cannot come before the text
+    unsigned char key_byte_ = 0;   // a byte every match contains, or 0
     bool start_filters_ = true;
 
     // Matcher scratch, kept between Execs to reuse the memory.

@@ -82,7 +82,11 @@ struct TRegExp::Parsed {
 
 TRegExp::TRegExp(const char* pattern) {
     Compile(pattern);
-    if (program_) PrepareMatcher();
+    if (program_ != nullptr && !PrepareMatcher()) {
+        std::free(program_);
+        program_ = nullptr;
+        status_ = 4;
+    }
 }
 
 TRegExp::~TRegExp() {

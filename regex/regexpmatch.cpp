@@ -423,7 +423,10 @@ bool TRegExp::Exec(const char* subject) {
         status_ = 2;
         return false;
     }
-    const std::size_t length = std::strlen(subject);
+    // One pass finds the length and, on the way, the first key byte.
+    const unsigned char key = start_filters_ ? key_byte_ : 0;
+    const char* stop = key != 0 ? strchrnul(subject, key) : subject;
+    const std::size_t length = static_cast<std::size_t>(stop - subject) + std::strlen(stop);
     if (length > kMaxSubject) {
         status_ = 2;
         return false;
@@ -432,7 +435,12 @@ bool TRegExp::Exec(const char* subject) {
     start_registers_ = program_->group_start;
     end_registers_ = program_->group_end;
     for (int r = 0; r < kGroups; ++r) start_registers_[r] = end_registers_[r] = nullptr;
+    if (key != 0 && *stop == 0) return false;  // no key byte, no match
+    // The required text; when it is the literal, the search for the literal's
+    // first occurrence settles the same question.
+    const bool literal_search = start_filters_ && literal_ranges_ && !p.anchored;
     if (p.required_text != nullptr &&
+        !(literal_search && p.required_text == p.code + literal_node_ + kHeader) &&
         regexp_find::FindText(reinterpret_cast<const unsigned char*>(subject), length,
                               p.required_text,
                               static_cast<std::size_t>(p.required_length)) == nullptr)

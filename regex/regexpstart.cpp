@@ -17,9 +17,12 @@
 //    [s, p), so s lies between p and the last byte before p outside B.
 //  - Lead repetition: a simple repetition that every attempt meets first
 //    (the matcher uses it to skip starts inside a failed run).
+//  - Key byte: the last byte of the literal (or else first_char); a subject
+//    without it holds no match.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "regex/regexpclass.h"
@@ -87,30 +90,46 @@ class NodeWalk {
 }  // namespace
 
 // Numbers the nodes, turns every set into a bitmap, and works out the filters.
-void TRegExp::PrepareMatcher() {
+// False when the tables cannot be allocated.
+bool TRegExp::PrepareMatcher() {
     const unsigned char* code = program_->code;
-    node_index_.assign(static_cast<std::size_t>(code_size_), 0);
     node_count_ = 0;
     int sets = 0;
     for (int at = 1; at < code_size_; at += LayoutSize(code, at)) {
-        node_index_[at] = static_cast<std::uint16_t>(node_count_++);
+        ++node_count_;
         if (code[at] == RX_IN_SET || code[at] == RX_NOT_IN_SET) ++sets;
     }
-    if (sets > 0) {
-        set_slot_.assign(static_cast<std::size_t>(node_count_), 0);
-        set_bits_.assign(static_cast<std::size_t>(sets) * 4, 0);
-        int slot = 0;
-        for (int at = 1; at < code_size_; at += LayoutSize(code, at)) {
-            if (code[at] != RX_IN_SET && code[at] != RX_NOT_IN_SET) continue;
-            std::uint64_t* bits = &set_bits_[static_cast<std::size_t>(slot) * 4];
-            for (const unsigned char* m = code + at + kHeader; *m != 0; ++m) SetBit(bits, *m);
-            set_slot_[node_index_[at]] = static_cast<std::uint16_t>(++slot);
-        }
+    // One block: node numbers by code offset, set slots by node number (both
+    // 16-bit, padded to whole words), then the set bitmaps.
+    const std::size_t index_bytes =
+        (static_cast<std::size_t>(code_size_ + node_count_) * 2 + 7) / 8 * 8;
+    const std::size_t bytes = index_bytes + static_cast<std::size_t>(sets) * 32;
+    unsigned char* block = tables_inline_;
+    if (bytes > sizeof tables_inline_) {
+        tables_heap_.reset(new (std::nothrow) unsigned char[bytes]);
+        if (!tables_heap_) return false;
+        block = tables_heap_.get();
+    }
+    std::memset(block, 0, bytes);
+    node_index_ = reinterpret_cast<std::uint16_t*>(block);
+    set_slot_ = node_index_ + code_size_;
+    set_bits_ = reinterpret_cast<std::uint64_t*>(block + index_bytes);
+    int node = 0;
+    int slot = 0;
+    for (int at = 1; at < code_size_; at += LayoutSize(code, at)) {
+        node_index_[at] = static_cast<std::uint16_t>(node++);
+        if (code[at] != RX_IN_SET && code[at] != RX_NOT_IN_SET) continue;
+        std::uint64_t* bits = set_bits_ + static_cast<std::size_t>(slot) * 4;
+        for (const unsigned char* m = code + at + kHeader; *m != 0; ++m) SetBit(bits, *m);
+        set_slot_[node_index_[at]] = static_cast<std::uint16_t>(++slot);
     }
     FindLeadRepetition();
     FindLiteral();
     FindRequiredNodes();
     FindStartBytes();
+    key_byte_ = program_->first_char;
+    if (literal_node_ != 0) key_byte_ = code[literal_node_ + kHeader + literal_length_ - 1];
+    return true;
 }
 
 // Adds the bytes the one-character or text node at `node` can read to bits;
@@ -308,6 +327,15 @@ int TRegExp::LastOccurrence(int node) const {
             if (std::memcmp(s + p, text, static_cast<std::size_t>(n)) == 0) return p;
         }
         return -1;
+    }
+    // Short member lists: the string functions settle at once whether any
+    // byte of the subject can match at all.
+    const char* subject = subject_start_;
+    const char* members = reinterpret_cast<const char*>(code + node + kHeader);
+    if ((code[node] == RX_IN_SET || code[node] == RX_NOT_IN_SET) && std::strlen(members) <= 16) {
+        if (code[node] == RX_IN_SET ? std::strpbrk(subject, members) == nullptr
+                                    : subject[std::strspn(subject, members)] == 0)
+            return -1;
     }
     std::uint64_t bits[4] = {};
     if (!AddOperandBytes(node, bits)) return length_;
