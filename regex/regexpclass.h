@@ -150,6 +150,7 @@ class TRegExp {
     alignas(std::uint64_t) unsigned char tables_inline_[512];
     std::uint64_t start_bits_[4] = {};  // bytes (0 = end) where an attempt may succeed
     bool start_filter_ = false;
+    bool start_bytes_known_ = false;  // worked out on the first search that needs them
     int node_count_ = 0;
     static constexpr int kMaxRequired = 8;
     int required_nodes_[kMaxRequired] = {};  // nodes every match must pass

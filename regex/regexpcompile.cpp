@@ -186,7 +186,8 @@ unsigned char* TRegExp::NextNode(unsigned char* p) const {
 void TRegExp::LinkTail(unsigned char* p, unsigned char* target) {
     if (Sizing()) return;
     unsigned char* last = p;
-    for (unsigned char* n = NextNode(last); n != nullptr; n = NextNode(n)) last = n;
+    for (int offset = NextOffset(last); offset != 0; offset = NextOffset(last))
+        last = last[0] == RX_LOOP ? last - offset : last + offset;
     long offset = last[0] == RX_LOOP ? last - target : target - last;
     last[1] = static_cast<unsigned char>(offset >> 8);
     last[2] = static_cast<unsigned char>(offset & 0xFF);

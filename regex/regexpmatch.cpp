@@ -382,6 +382,7 @@ bool TRegExp::Search(int last_start) {
     const unsigned char* literal = program_->code + literal_node_ + kHeader;
     const bool ranges = start_filters_ && literal_ranges_;
     const bool skip_runs = start_filters_ && lead_rep_ != 0;
+    if (start_filters_ && !start_bytes_known_) FindStartBytes();
     const bool start_bytes = start_filters_ && start_filter_;
     const unsigned char first = program_->first_char;
     int from = 0;  // every start below it has failed or been ruled out

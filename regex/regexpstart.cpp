@@ -126,7 +126,6 @@ bool TRegExp::PrepareMatcher() {
     FindLeadRepetition();
     FindLiteral();
     FindRequiredNodes();
-    FindStartBytes();
     key_byte_ = program_->first_char;
     if (literal_node_ != 0) key_byte_ = code[literal_node_ + kHeader + literal_length_ - 1];
     return true;
@@ -155,9 +154,11 @@ bool TRegExp::AddOperandBytes(int node, std::uint64_t* bits) const {
 }
 
 // Start bytes: walk every path from the first node up to its first consuming
-// node (not needed when the hints already fix where attempts start).
+// node (not needed when the hints already fix where attempts start). Left to
+// the first search that gets as far as trying starts.
 void TRegExp::FindStartBytes() {
     const unsigned char* code = program_->code;
+    start_bytes_known_ = true;
     start_filter_ = false;
     if (program_->anchored || program_->first_char) return;
     std::uint64_t bits[4] = {};
