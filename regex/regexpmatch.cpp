@@ -33,6 +33,10 @@
 //
 // The memory costs a bitmap of nodes x positions, so it is switched on only
 // once an Exec has done a good deal of work; ordinary searches never pay it.
+//
+// Starts. Exec tries the starts left to right but skips those where the
+// filters worked out in regexpstart.cpp show that an attempt must fail (see
+// Search); the first attempt that succeeds is the same as without them.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
