@@ -49,6 +49,8 @@ int main(int argc, char** argv) {
     if (!scratch.isValid()) return 1;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(scratch.filePath("config")));
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Listing the tests (as the build's test discovery does) needs no locale.
+    if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
     // A German locale made in the scratch folder: the machine may have none installed.
     const std::string command = "localedef -i de_DE -f UTF-8 '" +
                                 scratch.filePath("de_DE.UTF-8").toStdString() + "' >/dev/null 2>&1";
