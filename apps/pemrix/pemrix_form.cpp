@@ -1,6 +1,7 @@
 #include "apps/pemrix/pemrix_form.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -107,11 +108,14 @@ void ApplyBox(QComboBox* box, const pemrix::HistoryBox& state) {
     box->setEditText(FromUtf8(state.text));
 }
 
-// Entry and exit are moves of the focus inside the window; a drop-down list
-// opening or closing and the window's (de)activation are neither.
-bool IsEntryOrExit(const QFocusEvent* event) {
-    return event->reason() != Qt::PopupFocusReason &&
-           event->reason() != Qt::ActiveWindowFocusReason;
+// Entry and exit are moves of the focus between controls of the window: the
+// box's own drop-down list opening or closing and the window's (de)activation are
+// neither. When the focus leaves, the application already names its new holder.
+bool IsEntryOrExit(const QComboBox* box, const QFocusEvent* event) {
+    if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
+        return false;
+    const QWidget* now = QApplication::focusWidget();
+    return !(event->lostFocus() && now && now->window() == box->view()->window());
 }
 
 }  // namespace
@@ -156,6 +160,13 @@ TPemrixFrm::TPemrixFrm(QString iniPath, QWidget* parent)
             label->hide();
             ResultLabels[column][row] = label;
         }
+    }
+
+    // Every row is one line high: the taller of a bold caption and a selectable value.
+    for (QLabel* label : {ResultLabels[0][0], ResultLabels[1][0]}) {
+        label->setText(QStringLiteral("Res:"));
+        rowHeight_ = std::max(rowHeight_, label->sizeHint().height());
+        label->clear();
     }
 
     connect(CBSrc, &QComboBox::editTextChanged, this, &TPemrixFrm::CBSrcChange);
@@ -334,8 +345,8 @@ void TPemrixFrm::ApplyView(const pemrix::RecomputeView& view) {
             continue;
         }
         caption->setText(FromUtf8(pemrix::ShownCaption(r.caption)));
-        caption->adjustSize();
-        caption->move(view.rowGrid ? RBRegExp->x() : kSingleRowLeft, y + 2);
+        caption->setGeometry(view.rowGrid ? RBRegExp->x() : kSingleRowLeft, y + 2,
+                             caption->sizeHint().width(), rowHeight_);
         const int valueLeft = view.rowGrid ? RBPrintf->x() : caption->width() + kSingleRowGap;
         PlaceValue(value, r.value, valueLeft, y + 2);
         for (QLabel* label : {caption, value}) {
@@ -360,9 +371,7 @@ void TPemrixFrm::PlaceValue(QLabel* label, const std::string& value, int left, i
                               : metrics.elidedText(full, Qt::ElideRight, room);
     label->setText(shown);
     label->setToolTip(shown == full ? QString() : full);
-    const QSize hint = label->sizeHint();
-    label->setGeometry(left, top, std::min(hint.width(), room),
-                       std::max(hint.height(), metrics.height()));
+    label->setGeometry(left, top, std::min(label->sizeHint().width(), room), rowHeight_);
 }
 
 int TPemrixFrm::CaptionBarHeight() const {
@@ -431,11 +440,12 @@ bool TPemrixFrm::eventFilter(QObject* watched, QEvent* event) {
             break;
         case QEvent::FocusIn:
         case QEvent::FocusOut: {
-            if (!IsEntryOrExit(static_cast<QFocusEvent*>(event))) break;
+            auto* box = qobject_cast<QComboBox*>(watched);
+            if (!box || !IsEntryOrExit(box, static_cast<QFocusEvent*>(event))) break;
             const bool in = event->type() == QEvent::FocusIn;
-            if (watched == CBSrc) in ? CBSrcEnter() : CBSrcExit();
-            if (watched == CBExpr) in ? CBExprEnter() : CBExprExit();
-            if (watched == CBReplace) in ? CBReplaceEnter() : CBReplaceExit();
+            if (box == CBSrc) in ? CBSrcEnter() : CBSrcExit();
+            if (box == CBExpr) in ? CBExprEnter() : CBExprExit();
+            if (box == CBReplace) in ? CBReplaceEnter() : CBReplaceExit();
             break;
         }
         default: break;

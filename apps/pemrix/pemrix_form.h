@@ -102,6 +102,7 @@ class TPemrixFrm : public QWidget {
 
     QString iniPath_;
     std::unique_ptr<calculator> calc_;
+    int rowHeight_ = 0;
     bool shown_ = false;
     bool saveFailureShown_ = false;
 };
