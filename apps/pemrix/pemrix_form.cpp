@@ -73,7 +73,6 @@ QLabel* NewLabel(QWidget* parent, const char* name, int left, int top, const cha
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
     label->move(left, top);
-    label->adjustSize();
     return label;
 }
 
@@ -136,7 +135,7 @@ TPemrixFrm::TPemrixFrm(QString iniPath, QWidget* parent)
     setObjectName(QStringLiteral("PemrixFrm"));
     setWindowTitle(QStringLiteral("Pemrix"));
     setFont(WindowFont());
-    // Labels sized to their captions in the window's font.
+    // Labels size themselves to their captions in the window's font.
     for (QLabel* label : {LSrc, LRegExp, LReplace}) label->adjustSize();
     move(317, 187);
     resize(710, 424);
