@@ -1,0 +1,132 @@
+// pemrix-cli as a program: arguments, exit status, standard output and error.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct CliRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A scratch file that is removed again.
+class TempFile {
+  public:
+    TempFile() {
+        char name[] = "/tmp/pemrix-cli-test-XXXXXX";
+        const int fd = mkstemp(name);
+        EXPECT_GE(fd, 0);
+        path_ = name;
+        close(fd);
+    }
+    ~TempFile() { unlink(path_.c_str()); }
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_;
+};
+
+CliRun RunCli(std::vector<std::string> args) {
+    TempFile out, err;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, out.path().c_str(), O_WRONLY | O_TRUNC, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, err.path().c_str(), O_WRONLY | O_TRUNC, 0);
+    args.insert(args.begin(), PEMRIX_CLI);
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    CliRun run;
+    pid_t pid;
+    if (posix_spawn(&pid, PEMRIX_CLI, &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    run.out = ReadFile(out.path());
+    run.err = ReadFile(err.path());
+    return run;
+}
+
+// Rows 2 to 17 with nothing in them.
+std::string EmptyGroupRows(int from) {
+    const char* const captions[] = {"\\0:", "\\1:", "\\2:", "\\3:", "\\4:", "\\5:", "\\6:", "\\7:",
+                                    "\\8:", "\\9:", "\\A:", "\\B:", "\\C:", "\\D:", "\\E:", "\\F:"};
+    std::string out;
+    for (int i = from; i < 16; ++i) out += std::string(captions[i]) + "\t\n";
+    return out;
+}
+
+TEST(PemrixCli, PrintsTheRowsOfEachMode) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string out;
+    };
+    const Case cases[] = {
+        {{"regexp", "abcd", "b(c)", "<&|\\0>"},
+         "Res:\t<bc|c>\n&:\tbc\n\\0:\tc\n" + EmptyGroupRows(1)},
+        // A pattern beginning with '-' after --; UTF-8 in and out.
+        {{"regexp", "--", "caf\u00e9-x", "-(.)", "\u00e9"},
+         "Res:\t\u00e9\n&:\t-x\n\\0:\tx\n" + EmptyGroupRows(1)},
+        {{"regexp", "caf\u00e9", "f(.)"},
+         "Res:\t\n&:\tf\u00e9\n\\0:\t\u00e9\n" + EmptyGroupRows(1)},
+        {{"printf", "--calc", "%.3Lf|%d", "pi*2,2+3"}, "Res:\t6.283|2\n"},
+        {{"printf", "%hd %x %c", "70000,255,65"}, "Res:\t4464 ff A\n"},
+        {{"scanf", "%hx", "1ffff"}, "Res:\tffff\n"},
+        {{"scanf", "%5c", "abcdefg"}, "Res:\tabcde\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        const CliRun run = RunCli(c.args);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.out, c.out);
+    }
+}
+
+TEST(PemrixCli, UsageErrorsExitWithTwoAndOneLine) {
+    const std::vector<std::string> cases[] = {
+        {}, {"match", "a", "b"}, {"scanf", "%d"}, {"regexp", "-b", "abc"}};
+    for (const auto& args : cases) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        const CliRun run = RunCli(args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        ASSERT_FALSE(run.err.empty());
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "exactly one line";
+        EXPECT_EQ(run.err.rfind("pemrix-cli: ", 0), 0u);
+    }
+}
+
+TEST(PemrixCli, HelpPrintsTheUsage) {
+    const CliRun run = RunCli({"--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out.rfind("usage: pemrix-cli regexp SOURCE PATTERN [REPLACE]\n"
+                            "       pemrix-cli printf [--calc] FORMAT PARAMETERS\n"
+                            "       pemrix-cli scanf FORMAT DATA\n",
+                            0),
+              0u);
+}
+
+}  // namespace
