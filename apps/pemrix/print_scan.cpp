@@ -284,9 +284,10 @@ void AppendCappedRun(std::string& out, std::string_view run) {
 // The format the scanner is given: the user's as written, read directive by
 // directive as the scanner reads them (a "%%" is literal text; a directive's run
 // of modifiers ends at its conversion letter, which may be '%' too), with widths
-// held to 4095 (see AppendCappedRun). Directives are counted conservatively:
-// every other '%', inside a scan set or of a "%5%" alike, counts as one that may
-// take a pointer. The format ends
+// held to 4095 (see AppendCappedRun); a scan set goes through whole, its members
+// (a '%' among them too) being characters to match, not directives. Directives
+// are counted conservatively: every other '%', of a "%5%" alike, counts as one
+// that may take a pointer. The format ends
 // - before the 128th such '%', so at most 127 of the 128 pointers are taken;
 // - before any directive that asks the scanner to allocate (m) or to take a
 //   positional argument (n$), which could reach past the pointers given;
@@ -311,11 +312,17 @@ std::string SafeScanFormat(std::string_view f) {
         bool refused = false;
         for (; j < f.size() && IsDirectiveRun(f[j]); ++j) refused |= f[j] == 'm' || f[j] == '$';
         if (refused || ++directives == kScanPointers || j == f.size()) break;
-        if (f[j] == '[' && ScanSetEnd(f, j) == std::string_view::npos) break;
+        // Past the conversion letter, or past the ']' that closes a scan set.
+        size_t end = j + 1;
+        if (f[j] == '[') {
+            const size_t close = ScanSetEnd(f, j);
+            if (close == std::string_view::npos) break;
+            end = close + 1;
+        }
         out += '%';
         AppendCappedRun(out, f.substr(i + 1, j - i - 1));
-        out += f[j];
-        i = j + 1;  // past the conversion letter; a scan set's members are read on
+        out += f.substr(j, end - j);
+        i = end;
     }
     return out;
 }

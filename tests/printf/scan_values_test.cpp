@@ -83,6 +83,10 @@ TEST(ScanValues, Kinds) {
         {"%[^,],%s", "a b,c", "a b, c", 2},
         {"%3s%d", "abcdef12", "abc, 0", 1},
         {"%[]a]", "]a]b", "]a]", 1},  // glibc's set is "]a"; the entry is its storage
+        // A '%' in a set is a member, whatever follows it: no allocation, no position.
+        {"%[%$]", "$%$x", "$%$", 1},
+        {"%[%m]%d", "%mm5", "%mm, 5", 2},
+        {"%[^%]%%%d", "9%", "9, 0", 1},
     });
 }
 
@@ -129,12 +133,13 @@ TEST(ScanValues, FormatsThatCouldReachPastTheStorage) {
         // "%as" as one text entry, which shows the float's first byte, 0.
         {"%as", "0x1p3s", ", ", 1},
     });
-    // Past 127 conversions, a scan set glibc never closes: 127 entries, none assigned.
-    const std::string many = ScanValues(("%[]" + Repeated("%d", 200) + "]").c_str(), "%d", nullptr);
-    size_t entries = 1;
-    for (size_t at = many.find(", "); at != std::string::npos; at = many.find(", ", at + 2))
-        ++entries;
-    EXPECT_EQ(entries, 127u);
+    // One scan set to glibc (a ']' first is a member), 201 conversions to the
+    // classification: only 127 entries show, the set's and 126 unassigned ones.
+    int assigned = 0;
+    const std::string many =
+        ScanValues(("%[]" + Repeated("%d", 200) + "]").c_str(), "%d", &assigned);
+    EXPECT_EQ(many, "%d" + Repeated(", 0", 126));
+    EXPECT_EQ(assigned, 1);
 }
 
 // The data is read up to 4095 characters, and the largest stores from it - wide

@@ -1,80 +1,21 @@
 // tovak-cli as a program: arguments, standard input, exit status and output.
 // The golden outputs come from derive_expected.c.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "child_process.h"
 #include "printf_line.h"
-
-extern char** environ;
 
 namespace {
 
-struct CliRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// A scratch file that is removed again.
-class TempFile {
-  public:
-    explicit TempFile(const std::string& contents = "") {
-        char name[] = "/tmp/tovak-cli-test-XXXXXX";
-        const int fd = mkstemp(name);
-        EXPECT_GE(fd, 0);
-        path_ = name;
-        if (!contents.empty()) {
-            EXPECT_EQ(write(fd, contents.data(), contents.size()),
-                      static_cast<ssize_t>(contents.size()));
-        }
-        close(fd);
-    }
-    ~TempFile() { unlink(path_.c_str()); }
-    const std::string& path() const { return path_; }
-
-  private:
-    std::string path_;
-};
+using CliRun = test_support::ChildRun;
+using test_support::ReadFile;
 
 // Runs tovak-cli with args, feeding stdinText on its standard input.
 CliRun RunCli(std::vector<std::string> args, const std::string& stdinText = "") {
-    TempFile in(stdinText), out, err;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, in.path().c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out.path().c_str(), O_WRONLY | O_TRUNC, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, err.path().c_str(), O_WRONLY | O_TRUNC, 0);
-    args.insert(args.begin(), TOVAK_CLI);
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    CliRun run;
-    pid_t pid;
-    if (posix_spawn(&pid, TOVAK_CLI, &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    run.out = ReadFile(out.path());
-    run.err = ReadFile(err.path());
-    return run;
+    return test_support::RunChild(TOVAK_CLI, std::move(args), stdinText);
 }
 
 std::string Golden(const char* name) {

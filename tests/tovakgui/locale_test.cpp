@@ -11,11 +11,10 @@
 #include <QTest>
 
 #include <clocale>
-#include <cstdlib>
-#include <string>
 
 #include "apps/tovak/application_setup.h"
 #include "apps/tovak/calc_form.h"
+#include "window_tests.h"
 
 namespace {
 
@@ -44,19 +43,7 @@ TEST(Locale, NumbersKeepTheDecimalPointUnderACommaLocale) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    QTemporaryDir scratch;
-    if (!scratch.isValid()) return 1;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(scratch.filePath("config")));
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // A German locale made in the scratch folder: the machine may have none installed.
-    const std::string command = "localedef -i de_DE -f UTF-8 '" +
-                                scratch.filePath("de_DE.UTF-8").toStdString() + "' >/dev/null 2>&1";
-    commaLocaleMade = std::system(command.c_str()) == 0;
-    if (commaLocaleMade) {
-        qputenv("LOCPATH", QFile::encodeName(scratch.path()));
-        qputenv("LC_ALL", "de_DE.UTF-8");
-    }
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    // The set-up under test runs inside the test, once the comma is seen in force.
+    return test_support::RunWindowTests(
+        argc, argv, nullptr, [] { commaLocaleMade = test_support::SelectCommaLocale(); });
 }

@@ -1,0 +1,44 @@
+// The command line of pemrix-cli:
+//
+//     pemrix-cli regexp SOURCE PATTERN [REPLACE]
+//     pemrix-cli printf [--calc] FORMAT PARAMETERS
+//     pemrix-cli scanf FORMAT DATA
+//
+// The texts fill the window's boxes top to bottom (CBSrc, CBExpr, CBReplace).
+// "--calc" checks the Calc box (printf only). "--" makes every following argument
+// a text, so a text may begin with '-'; before it, any other argument that begins
+// with '-' (and is longer than "-") is an unknown option. "--help" anywhere asks
+// for the usage text.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "apps/pemrix/recompute.h"
+
+namespace pemrix {
+
+struct CliRequest {
+    bool help = false;
+    Mode mode = Mode::None;
+    bool calc = false;
+    std::vector<std::string> texts;  // as given (UTF-8), top box first
+};
+
+struct ParsedCli {
+    CliRequest request;
+    std::string error;  // one line when the arguments are not usable, else empty
+};
+
+// Reads the arguments that follow the program name.
+ParsedCli ParseCli(const std::vector<std::string>& args);
+
+// The usage text that --help prints, ending in a line end.
+const char* CliUsage();
+
+// Runs a request (not help): every shown row as "caption<TAB>value\n", the caption
+// as the window shows it. RegExp mode prints all 18 rows, the others row 0. A
+// Printf request with calc evaluates in a calculator set up as the window's.
+std::string RunCli(const CliRequest& request);
+
+}  // namespace pemrix

@@ -1,0 +1,88 @@
+#include "apps/pemrix/history.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "formats/strutils.h"
+#include "platform/codepage.h"
+#include "platform/ini_file.h"
+
+namespace pemrix {
+namespace {
+
+constexpr int kSavedItems = 10;
+constexpr std::size_t kMaxReadLength = 2047;
+
+constexpr char kType[] = "TYPE";
+
+// The three boxes with their sections, in the order they are read and written.
+struct BoxSection {
+    HistoryBox HistoryState::*box;
+    const char* section;
+};
+
+constexpr BoxSection kBoxes[] = {
+    {&HistoryState::source, "REC_SRC"},
+    {&HistoryState::expr, "REC_FIND"},
+    {&HistoryState::replace, "REC_RPLS"},
+};
+
+std::string ItemKey(int i) {
+    return text_printf("Item_%i", i);
+}
+
+std::string ReadText(const ini::file& file, const char* section, const std::string& key) {
+    return codepage::ansi_to_utf8(file.read_string(section, key, "", kMaxReadLength));
+}
+
+void WriteText(ini::file& file, const char* section, const std::string& key,
+               const std::string& utf8) {
+    file.write_string(section, key, codepage::utf8_to_ansi(utf8));
+}
+
+// Sets the radio buttons one after the other as the file says: checking one
+// unchecks the others, unchecking one leaves the others alone.
+Mode ModeAfterSetting(Mode mode, Mode button, bool checked) {
+    if (checked) return button;
+    return mode == button ? Mode::None : mode;
+}
+
+}  // namespace
+
+bool RememberText(const std::string& text, std::vector<std::string>& items) {
+    if (std::find(items.begin(), items.end(), text) != items.end()) return false;
+    items.insert(items.begin(), text);
+    return true;
+}
+
+void LoadHistory(const std::string& path, HistoryState& state) {
+    const ini::file file(path);
+    state.mode = ModeAfterSetting(state.mode, Mode::RegExp, file.read_bool(kType, "RegExp", true));
+    state.mode = ModeAfterSetting(state.mode, Mode::Printf, file.read_bool(kType, "Printf", false));
+    state.mode = ModeAfterSetting(state.mode, Mode::Scanf, file.read_bool(kType, "Scanf", false));
+    state.calc = file.read_bool(kType, "Calc", true);
+    for (const BoxSection& b : kBoxes) {
+        HistoryBox& box = state.*b.box;
+        box.text = ReadText(file, b.section, "Text");
+        for (int i = 0; i < kSavedItems; ++i)
+            box.items.push_back(ReadText(file, b.section, ItemKey(i)));
+    }
+}
+
+void SaveHistory(const HistoryState& state, const std::string& path) {
+    ini::file file(path);
+    file.write_bool(kType, "RegExp", state.mode == Mode::RegExp);
+    file.write_bool(kType, "Scanf", state.mode == Mode::Scanf);
+    file.write_bool(kType, "Printf", state.mode == Mode::Printf);
+    file.write_bool(kType, "Calc", state.calc);
+    for (const BoxSection& b : kBoxes) {
+        const HistoryBox& box = state.*b.box;
+        WriteText(file, b.section, "Text", box.text);
+        const int count = std::min<int>(kSavedItems, static_cast<int>(box.items.size()));
+        for (int i = 0; i < count; ++i)
+            if (!box.items[i].empty()) WriteText(file, b.section, ItemKey(i), box.items[i]);
+    }
+    file.save();
+}
+
+}  // namespace pemrix

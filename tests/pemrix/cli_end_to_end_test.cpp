@@ -1,0 +1,78 @@
+// pemrix-cli as a program: arguments, exit status, standard output and error.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+
+namespace {
+
+using CliRun = test_support::ChildRun;
+
+CliRun RunCli(std::vector<std::string> args) {
+    return test_support::RunChild(PEMRIX_CLI, std::move(args));
+}
+
+// Rows 2 to 17 with nothing in them.
+std::string EmptyGroupRows(int from) {
+    const char* const captions[] = {"\\0:", "\\1:", "\\2:", "\\3:", "\\4:", "\\5:", "\\6:", "\\7:",
+                                    "\\8:", "\\9:", "\\A:", "\\B:", "\\C:", "\\D:", "\\E:", "\\F:"};
+    std::string out;
+    for (int i = from; i < 16; ++i) out += std::string(captions[i]) + "\t\n";
+    return out;
+}
+
+TEST(PemrixCli, PrintsTheRowsOfEachMode) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string out;
+    };
+    const Case cases[] = {
+        {{"regexp", "abcd", "b(c)", "<&|\\0>"},
+         "Res:\t<bc|c>\n&:\tbc\n\\0:\tc\n" + EmptyGroupRows(1)},
+        // A pattern beginning with '-' after --; UTF-8 in and out.
+        {{"regexp", "--", "caf\u00e9-x", "-(.)", "\u00e9"},
+         "Res:\t\u00e9\n&:\t-x\n\\0:\tx\n" + EmptyGroupRows(1)},
+        {{"regexp", "caf\u00e9", "f(.)"},
+         "Res:\t\n&:\tf\u00e9\n\\0:\t\u00e9\n" + EmptyGroupRows(1)},
+        {{"printf", "--calc", "%.3Lf|%d", "pi*2,2+3"}, "Res:\t6.283|2\n"},
+        {{"printf", "%hd %x %c", "70000,255,65"}, "Res:\t4464 ff A\n"},
+        {{"scanf", "%hx", "1ffff"}, "Res:\tffff\n"},
+        {{"scanf", "%5c", "abcdefg"}, "Res:\tabcde\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        const CliRun run = RunCli(c.args);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.out, c.out);
+    }
+}
+
+TEST(PemrixCli, UsageErrorsExitWithTwoAndOneLine) {
+    const std::vector<std::string> cases[] = {
+        {}, {"match", "a", "b"}, {"scanf", "%d"}, {"regexp", "-b", "abc"}};
+    for (const auto& args : cases) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        const CliRun run = RunCli(args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        ASSERT_FALSE(run.err.empty());
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "exactly one line";
+        EXPECT_EQ(run.err.rfind("pemrix-cli: ", 0), 0u);
+    }
+}
+
+TEST(PemrixCli, HelpPrintsTheUsage) {
+    const CliRun run = RunCli({"--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out.rfind("usage: pemrix-cli regexp SOURCE PATTERN [REPLACE]\n"
+                            "       pemrix-cli printf [--calc] FORMAT PARAMETERS\n"
+                            "       pemrix-cli scanf FORMAT DATA\n",
+                            0),
+              0u);
+}
+
+}  // namespace

@@ -1,0 +1,7 @@
+// Runs Pemrix's window tests in one offscreen QApplication set up as the program.
+#include "apps/pemrix/application_setup.h"
+#include "window_tests.h"
+
+int main(int argc, char** argv) {
+    return test_support::RunWindowTests(argc, argv, pemrix::SetUpApplication);
+}

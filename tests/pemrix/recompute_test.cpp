@@ -1,0 +1,245 @@
+// Recompute's logic per mode: the rows' captions and values, the shown and hidden
+// controls, compile errors in "Res:", the texts' limits and the code page.
+#include "apps/pemrix/recompute.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "apps/pemrix/visible_text.h"
+#include "engine/calculator.h"
+
+namespace {
+
+using pemrix::Mode;
+using pemrix::RecomputeInput;
+using pemrix::RecomputeView;
+
+// The 18 captions as the window shows them, written out.
+const char* const kShownCaptions[pemrix::kRowCount] = {
+    "Res:", "&:",   "\\0:", "\\1:", "\\2:", "\\3:", "\\4:", "\\5:", "\\6:",
+    "\\7:", "\\8:", "\\9:", "\\A:", "\\B:", "\\C:", "\\D:", "\\E:", "\\F:"};
+
+RecomputeView RegExp(const std::string& source, const std::string& pattern,
+                     const std::string& replace) {
+    RecomputeInput input;
+    input.mode = Mode::RegExp;
+    input.source = source;
+    input.expr = pattern;
+    input.replace = replace;
+    return pemrix::Recompute(input);
+}
+
+RecomputeView SingleRow(Mode mode, const std::string& format, const std::string& expr,
+                        calculator* engine = nullptr) {
+    RecomputeInput input;
+    input.mode = mode;
+    input.calc = engine != nullptr;
+    input.source = format;
+    input.expr = expr;
+    input.replace = "ignored &";
+    input.engine = engine;
+    return pemrix::Recompute(input);
+}
+
+// Every row's value, the rows not named in nonEmpty expected empty.
+void ExpectRows(const RecomputeView& view, const std::map<int, std::string>& nonEmpty) {
+    for (int row = 0; row < pemrix::kRowCount; ++row) {
+        const auto it = nonEmpty.find(row);
+        EXPECT_EQ(view.rows[row].value, it == nonEmpty.end() ? "" : it->second)
+            << "row " << kShownCaptions[row];
+    }
+}
+
+TEST(Recompute, RegExpRowsShowReplacementMatchAndGroups) {
+    struct Case {
+        const char* source;
+        const char* pattern;
+        const char* replace;
+        std::map<int, std::string> rows;
+    };
+    const Case cases[] = {
+        {"abcd", "b(c)", "<&|\\0>", {{0, "<bc|c>"}, {1, "bc"}, {2, "c"}}},
+        // An empty replacement: "Res:" empty, the match still shown.
+        {"abcd", "b(c)", "", {{1, "bc"}, {2, "c"}}},
+        // No match: every row empty, "Res:" included.
+        {"abc", "x", "r", {}},
+        // Compile errors: the message in "Res:" alone.
+        {"abc", "(", "r", {{0, "Unmatch end parents"}}},
+        {"abc", "a**", "r", {{0, "Nested repeat"}}},
+        {"abc", "[b-a]", "", {{0, "Invalid range"}}},
+        {"abc", "[", "", {{0, "Unmatch end bracket"}}},
+        {"abc", "*a", "", {{0, "Invalid repeat"}}},
+        {"abc", "a\\", "", {{0, "Trailing backslash"}}},
+        // A group that took no part is empty; the template's escapes work.
+        {"ac", "a(b)?(c)", "[\\0|\\1]\\t", {{0, "[|c]\t"}, {1, "ac"}, {3, "c"}}},
+        // Groups 11 to 16 under \A..\F; group 17 has no row.
+        {"abcdefghijklmnopq",
+         "(a)(b)(c)(d)(e)(f)(g)(h)(i)(j)(k)(l)(m)(n)(o)(p)(q)",
+         "\\F\\A\\9\\0",
+         {{0, "pkja"},
+          {1, "abcdefghijklmnopq"},
+          {2, "a"},
+          {3, "b"},
+          {4, "c"},
+          {5, "d"},
+          {6, "e"},
+          {7, "f"},
+          {8, "g"},
+          {9, "h"},
+          {10, "i"},
+          {11, "j"},
+          {12, "k"},
+          {13, "l"},
+          {14, "m"},
+          {15, "n"},
+          {16, "o"},
+          {17, "p"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pattern << " on " << c.source);
+        ExpectRows(RegExp(c.source, c.pattern, c.replace), c.rows);
+    }
+}
+
+TEST(Recompute, ControlsAndCaptionsFollowTheMode) {
+    struct Case {
+        Mode mode;
+        const char* sourceCaption;
+        const char* exprCaption;
+        bool replaceShown, calcShown, rowGrid;
+        int shownRows;
+    };
+    const Case cases[] = {
+        {Mode::RegExp, "Source:", "RegExp:", true, false, true, 18},
+        {Mode::Printf, "Format", "Parameters", false, true, false, 1},
+        {Mode::Scanf, "Format", "Data", false, true, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.exprCaption);
+        const RecomputeView view = SingleRow(c.mode, "", "");
+        EXPECT_TRUE(view.applies);
+        EXPECT_EQ(view.sourceCaption, c.sourceCaption);
+        EXPECT_EQ(view.exprCaption, c.exprCaption);
+        EXPECT_EQ(view.replaceShown, c.replaceShown);
+        EXPECT_EQ(view.calcShown, c.calcShown);
+        EXPECT_EQ(view.rowGrid, c.rowGrid);
+        for (int row = 0; row < pemrix::kRowCount; ++row) {
+            EXPECT_EQ(view.rows[row].shown, row < c.shownRows) << row;
+            EXPECT_EQ(pemrix::ShownCaption(view.rows[row].caption), kShownCaptions[row]);
+        }
+    }
+    // No mode: nothing to apply, no row to show.
+    const RecomputeView none = SingleRow(Mode::None, "%d", "1");
+    EXPECT_FALSE(none.applies);
+    for (const pemrix::ResultRow& row : none.rows) EXPECT_FALSE(row.shown);
+}
+
+TEST(Recompute, RowCaptionsAndTemplatesAsTheFormHoldsThem) {
+    EXPECT_STREQ(pemrix::RowCaption(0), "Res:");
+    EXPECT_STREQ(pemrix::RowTemplate(0), "");
+    EXPECT_STREQ(pemrix::RowCaption(1), "&&:");
+    EXPECT_STREQ(pemrix::RowTemplate(1), "&");
+    const char digits[] = "0123456789ABCDEF";
+    for (int row = 2; row < pemrix::kRowCount; ++row) {
+        const char c = digits[row - 2];
+        EXPECT_EQ(pemrix::RowCaption(row), std::string({'\\', c, ':'}));
+        EXPECT_EQ(pemrix::RowTemplate(row), std::string({'\\', c}));
+    }
+}
+
+TEST(Recompute, ShownCaptionDrawsAcceleratorsAsALabelDoes) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"&&:", "&:"},    {"Res:", "Res:"}, {"&RegExp", "RegExp"},
+        {"a&&&b", "a&b"}, {"end&", "end"},  {"", ""},
+    };
+    for (const auto& [caption, shown] : cases) EXPECT_EQ(pemrix::ShownCaption(caption), shown);
+}
+
+TEST(Recompute, PrintfAndScanfFillRowZero) {
+    struct Case {
+        Mode mode;
+        const char* format;
+        const char* expr;
+        const char* result;
+    };
+    const Case cases[] = {
+        {Mode::Printf, "%d + %d = %d", "1,2,3", "1 + 2 = 3"},
+        {Mode::Printf, "%s!", "\"a,b\"", "a,b!"},
+        {Mode::Printf, "100%%", "", "100%"},
+        {Mode::Printf, "%g", "1/4", "1"},  // without Calc: the number the text starts with
+        {Mode::Scanf, "%d %f %s", "12 3.5 abc", "12, 3.500000, abc"},
+        {Mode::Scanf, "%d%d", "7", "7, 0"},
+        {Mode::Scanf, "no conversions", "no conversions", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        const RecomputeView view = SingleRow(c.mode, c.format, c.expr);
+        ExpectRows(view, {{0, c.result}});
+    }
+}
+
+TEST(Recompute, PrintfEvaluatesFloatsInTheCalculatorOnlyWithCalc) {
+    const std::unique_ptr<calculator> engine = pemrix::MakeCalculator();
+    EXPECT_EQ(SingleRow(Mode::Printf, "%g", "1/4", engine.get()).rows[0].value, "0.25");
+    EXPECT_EQ(SingleRow(Mode::Printf, "%d", "2+3", engine.get()).rows[0].value, "2");
+    // The calculator keeps its variables from one recomputation to the next.
+    EXPECT_EQ(SingleRow(Mode::Printf, "%g", "x=3", engine.get()).rows[0].value, "3");
+    EXPECT_EQ(SingleRow(Mode::Printf, "%g", "x*2", engine.get()).rows[0].value, "6");
+    // Calc unchecked: the calculator is not used even when there is one.
+    RecomputeInput input;
+    input.mode = Mode::Printf;
+    input.source = "%g";
+    input.expr = "x*2";
+    input.engine = engine.get();
+    EXPECT_EQ(pemrix::Recompute(input).rows[0].value, "0");
+}
+
+TEST(Recompute, CalculatorHasTheWindowsOptions) {
+    const std::unique_ptr<calculator> engine = pemrix::MakeCalculator();
+    EXPECT_EQ(engine->options, 22u);
+    EXPECT_EQ(engine->evaluate("4k7"), 4700.0L);  // suffix letters
+    engine->evaluate("Big = 5");
+    EXPECT_EQ(engine->evaluate("bIG"), 5.0L);  // names without regard to case
+    EXPECT_EQ(engine->evaluate("7/2"), 3.5L);  // forced float: 7 is a real
+}
+
+TEST(Recompute, TextsAreCutTo4095Characters) {
+    const std::string a4095(4095, 'a');
+    // The cut drops the unmatched parenthesis at position 4095.
+    ExpectRows(RegExp(a4095 + "aaaa", a4095 + "(", "R"), {{0, "R"}, {1, a4095}});
+    // The source is cut before the search, the replacement before its expansion.
+    ExpectRows(RegExp(std::string(5000, 'b'), "b*", std::string(4096, '-') + "&"),
+               {{0, std::string(4095, '-')}, {1, std::string(4095, 'b')}});
+}
+
+TEST(Recompute, RowValuesHoldAtMost4095Characters) {
+    // Twice 2048 characters would need 4096: the second register is left out whole,
+    // and the later, shorter '!' still fits. Twice 2047 and '!' fill 4095 exactly.
+    const std::string x2048(2048, 'x');
+    ExpectRows(RegExp(x2048, "x*", "&&!"), {{0, x2048 + "!"}, {1, x2048}});
+    const std::string x2047(2047, 'x');
+    ExpectRows(RegExp(x2047, "x*", "&&!"), {{0, x2047 + x2047 + "!"}, {1, x2047}});
+}
+
+TEST(Recompute, TextsPassThroughTheEnginesCodePage) {
+    // é and € are single bytes of Windows-1252 to the pattern; 日 is not in it and
+    // reaches the engine as '?'.
+    ExpectRows(RegExp("caf\u00e9 \u20ac5", "f(.) (.)", "\\1\\0"),
+               {{0, "\u20ac\u00e9"}, {1, "f\u00e9 \u20ac"}, {2, "\u00e9"}, {3, "\u20ac"}});
+    ExpectRows(RegExp("\u65e5", ".", "&"), {{0, "?"}, {1, "?"}});
+}
+
+TEST(VisibleText, ControlCharactersShowAsTheirPictures) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"a\tb", "a\u2409b"},
+        {"\n\r\x1b", "\u240a\u240d\u241b"},
+        {"\x01\x1f\x7f", "\u2401\u241f\u2421"},
+        {"caf\u00e9 \u20ac ~", "caf\u00e9 \u20ac ~"},  // multi-byte UTF-8 untouched
+        {"", ""},
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(pemrix::VisibleText(text), shown);
+}
+
+}  // namespace
