@@ -141,6 +141,38 @@ void base2_rounds(const u64* numbers, int count, bool* probable) {
     for (int k = 0; k < count; ++k) probable[k] = strong_tail(mont[k], x[k], twos[k]);
 }
 
+// The same for odd n below 2^63, where the doubling folds into the reduction:
+// x < n gives 2 x^2 < 2 n^2 < n 2^64, within what one Montgomery reduction
+// takes, so each exponent bit costs one squaring whose 128-bit product is
+// doubled first when the bit is set - no separate doubling and no select.
+template <int Lanes>
+void base2_rounds_below_2_63(const u64* numbers, int count, bool* probable) {
+    u64 n[Lanes], n_inverse[Lanes], d[Lanes], x[Lanes];
+    int twos[Lanes];
+    u64 widest = 0;
+    for (int k = 0; k < Lanes; ++k) {
+        const montgomery mont(numbers[k < count ? k : 0]);
+        const odd_part split(mont.n);
+        n[k] = mont.n;
+        n_inverse[k] = mont.n_inverse;
+        d[k] = split.d;
+        twos[k] = split.twos;
+        x[k] = mont.one;
+        widest |= d[k];
+    }
+    for (int bit = 63 - __builtin_clzll(widest); bit >= 0; --bit) {
+        for (int k = 0; k < Lanes; ++k) {
+            u128 t = static_cast<u128>(x[k]) * x[k];
+            t += t & (0 - static_cast<u128>((d[k] >> bit) & 1));
+            const u64 m = static_cast<u64>(t) * n_inverse[k];
+            const u64 t_high = static_cast<u64>(t >> 64);
+            const u64 mn_high = static_cast<u64>((static_cast<u128>(m) * n[k]) >> 64);
+            x[k] = t_high - mn_high + (n[k] & (0 - static_cast<u64>(t_high < mn_high)));
+        }
+    }
+    for (int k = 0; k < count; ++k) probable[k] = strong_tail(montgomery(n[k]), x[k], twos[k]);
+}
+
 // Base sets with no strong pseudoprime below their bound: {2, 7, 61} below
 // 4759123141 (Jaeschke), Sinclair's seven bases below 2^64. Base 2 is
 // always tested first on its own.
@@ -182,11 +214,12 @@ bool miller_rabin(u64 n) {
 // --- Searching upward ----------------------------------------------------------
 // Odd candidates are sieved a window at a time by the odd primes below 1024
 // (each remainder a division by a constant, which compiles to multiplications);
-// about one in six survives to the base-2 round, four at a time, and the first
+// about one in six survives to the base-2 round, eight at a time, and the first
 // survivor that passes every base is the answer.
 
 constexpr int sieve_limit = 1024;
 constexpr int window = 256;  // odd candidates per window
+constexpr int batch_lanes = 8;  // enough independent squarings to keep the multiplier busy
 
 constexpr auto sieve_primes = [] {
     std::array<bool, sieve_limit> composite{};
@@ -222,14 +255,14 @@ u64 search_upward(u64 first) {
     for (; first <= last; first += 2 * window) {
         uint8_t composite[window] = {};
         sieve_window(first, composite, std::make_index_sequence<sieve_primes.size()>());
-        u64 batch[4];
+        u64 batch[batch_lanes];
         int size = 0;
         for (int i = 0; i <= window; ++i) {
             const bool end = i == window || first + 2 * static_cast<u64>(i) > last;
             if (!end && !composite[i]) batch[size++] = first + 2 * static_cast<u64>(i);
-            if (size == 4 || (end && size > 0)) {
-                bool probable[4];
-                base2_rounds(batch, size, probable);
+            if (size == batch_lanes || (end && size > 0)) {
+                bool probable[batch_lanes];
+                base2_rounds_below_2_63<batch_lanes>(batch, size, probable);
                 for (int k = 0; k < size; ++k)
                     if (probable[k] && other_bases_decide(batch[k])) return batch[k];
                 size = 0;

@@ -179,3 +179,23 @@ TEST(Prime, AgreesWithTrialDivisionOnRandomLargeArguments) {
         ASSERT_EQ(builtin_prime(n), plain::prime(n)) << "prime(" << n << ")";
     }
 }
+
+// The search sieves and tests candidates in batches; stepping odd numbers one
+// by one with the single-number verdict must find the same prime, over the
+// whole range below 2^63 and from a strong pseudoprime to bases 2 to 23.
+TEST(Prime, SearchAgreesWithTheVerdictStepByStep) {
+    const auto stepping = [](int64_t n) {
+        auto m = static_cast<uint64_t>(n) | 1;
+        while (!is_prime_u64(m)) m += 2;
+        return static_cast<int64_t>(m);
+    };
+    constexpr int64_t pseudoprime = 3825123056546413051;
+    EXPECT_GT(builtin_prime(pseudoprime), pseudoprime);
+    EXPECT_EQ(builtin_prime(pseudoprime), stepping(pseudoprime));
+    std::mt19937_64 random(63);
+    for (int i = 0; i < 2000; ++i) {
+        const auto n = static_cast<int64_t>(random() >> (1 + i % 40));
+        if (n > INT64_MAX - 2000) continue;  // past the largest prime the search wraps
+        ASSERT_EQ(builtin_prime(n), n <= 3 ? n : stepping(n)) << "prime(" << n << ")";
+    }
+}
