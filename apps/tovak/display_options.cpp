@@ -1,14 +1,16 @@
 #include "apps/tovak/display_options.h"
 
+#include "engine/calculator.h"
+
 namespace tovak {
 namespace {
 
 // Calculator options that the window writes.
-constexpr uint32_t kCalcPasStyle = 0x1;
-constexpr uint32_t kCalcSuffixes = 0x2;
-constexpr uint32_t kCalcIgnoreCase = 0x4;
-constexpr uint32_t kCalcForcedFloat = 0x10;
-constexpr uint32_t kCalcInch = 0x2000000;
+constexpr uint32_t kCalcPasStyle = option_pas_style;
+constexpr uint32_t kCalcSuffixes = option_suffixes;
+constexpr uint32_t kCalcIgnoreCase = option_ignore_case;
+constexpr uint32_t kCalcForcedFloat = option_forced_float;
+constexpr uint32_t kCalcInch = option_inch;
 // What survives ApplyOptions in the calculator's word: style, case, forced float, inch.
 constexpr uint32_t kCalcKept = kCalcPasStyle | kCalcIgnoreCase | kCalcForcedFloat | kCalcInch;
 
