@@ -106,6 +106,7 @@ class TRegExp {
 
     // Start-position analysis (regexpstart.cpp).
     bool PrepareMatcher();
+    const std::uint64_t* SetBits(int node) const;
     bool AddOperandBytes(int node, std::uint64_t* bits) const;
     void FindStartBytes();
     void FindLeadRepetition();
