@@ -269,10 +269,6 @@ step:
 enter:
     // Start the nested match (call, pos) of the frame just pushed or resumed.
     Spend(1);
-    if (call == 0) {
-        status_ = 2;
-        goto fail;
-    }
     if (memo_on_ && MemoHas(call, pos)) goto fail;
     at = call;
     goto step;
