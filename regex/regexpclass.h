@@ -68,7 +68,8 @@ class TRegExp {
 
     // Tuning hook for tests and benchmarks: how much backtracking work an Exec
     // does before it starts remembering failed states (0 = from the start,
-    // negative = never). Results never depend on it, only the time they take.
+    // -2 = the default, scaled to the subject length, any other negative value =
+    // never). Results never depend on it, only the time they take.
     void SetMemoThreshold(long work) { memo_threshold_ = work; }
 
     // Tuning hook for tests: false makes Exec attempt every start that the
@@ -105,6 +106,7 @@ class TRegExp {
 
     // Start-position analysis (regexpstart.cpp).
     bool PrepareMatcher();
+    const std::uint64_t* SetBits(int node) const;
     bool AddOperandBytes(int node, std::uint64_t* bits) const;
     void FindStartBytes();
     void FindLeadRepetition();

@@ -82,7 +82,13 @@ struct TRegExp::Parsed {
 
 TRegExp::TRegExp(const char* pattern) {
     Compile(pattern);
-    if (program_ != nullptr && !PrepareMatcher()) {
+    if (program_ == nullptr) return;
+    bool prepared = false;
+    try {
+        prepared = PrepareMatcher();
+    } catch (const std::bad_alloc&) {  // scratch for the start analysis
+    }
+    if (!prepared) {
         std::free(program_);
         program_ = nullptr;
         status_ = 4;

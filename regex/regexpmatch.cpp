@@ -63,8 +63,7 @@ inline bool TestBit(const std::uint64_t* bits, unsigned c) {
 }  // namespace
 
 bool TRegExp::InSet(int node, unsigned char c) const {
-    int slot = set_slot_[node_index_[node]] - 1;
-    return TestBit(&set_bits_[static_cast<std::size_t>(slot) * 4], c);
+    return TestBit(SetBits(node), c);
 }
 
 // End of the greedy run of a simple repetition's operand from pos, looking no
@@ -85,7 +84,7 @@ int TRegExp::RunEnd(int node, int pos, int limit) {
             break;
         case RX_IN_SET:
         case RX_NOT_IN_SET: {
-            const std::uint64_t* bits = &set_bits_[(set_slot_[node_index_[operand]] - 1) * 4u];
+            const std::uint64_t* bits = SetBits(operand);
             const bool in = code[operand] == RX_IN_SET;
             while (end < limit && TestBit(bits, s[end]) == in) ++end;
             break;
@@ -270,10 +269,6 @@ step:
 enter:
     // Start the nested match (call, pos) of the frame just pushed or resumed.
     Spend(1);
-    if (call == 0) {
-        status_ = 2;
-        goto fail;
-    }
     if (memo_on_ && MemoHas(call, pos)) goto fail;
     at = call;
     goto step;

@@ -131,6 +131,11 @@ bool TRegExp::PrepareMatcher() {
     return true;
 }
 
+// The membership bitmap of the set node at `node`.
+const std::uint64_t* TRegExp::SetBits(int node) const {
+    return &set_bits_[(set_slot_[node_index_[node]] - 1) * std::size_t{4}];
+}
+
 // Adds the bytes the one-character or text node at `node` can read to bits;
 // false for any other node.
 bool TRegExp::AddOperandBytes(int node, std::uint64_t* bits) const {
@@ -141,7 +146,7 @@ bool TRegExp::AddOperandBytes(int node, std::uint64_t* bits) const {
             return true;
         case RX_IN_SET:
         case RX_NOT_IN_SET: {
-            const std::uint64_t* set = &set_bits_[(set_slot_[node_index_[node]] - 1) * 4u];
+            const std::uint64_t* set = SetBits(node);
             const bool in = code[node] == RX_IN_SET;
             for (int i = 0; i < 4; ++i) bits[i] |= (in ? set[i] : ~set[i]) & kAnyByte[i];
             return true;
