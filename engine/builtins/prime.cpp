@@ -70,14 +70,16 @@ struct montgomery {
           one((0 - odd_n) % odd_n),
           minus_one(odd_n - one) {}
 
-    // a * b / 2^64 mod n, for a, b < n.
-    u64 multiply(u64 a, u64 b) const {
-        const u128 t = static_cast<u128>(a) * b;
+    // t / 2^64 mod n, for t < n 2^64.
+    static u64 reduce(u128 t, u64 n, u64 n_inverse) {
         const u64 m = static_cast<u64>(t) * n_inverse;
         const u64 t_high = static_cast<u64>(t >> 64);
         const u64 mn_high = static_cast<u64>((static_cast<u128>(m) * n) >> 64);
         return t_high - mn_high + (n & (0 - static_cast<u64>(t_high < mn_high)));
     }
+
+    // a * b / 2^64 mod n, for a, b < n.
+    u64 multiply(u64 a, u64 b) const { return reduce(static_cast<u128>(a) * b, n, n_inverse); }
 
     // 2a mod n, for a < n, without a branch.
     u64 twice(u64 a) const {
@@ -109,39 +111,22 @@ bool strong_tail(const montgomery& mont, u64 x, int twos) {
     return false;
 }
 
-// Base-2 rounds for up to four different odd n at once: the four squaring
-// chains are independent, so they overlap in the processor instead of each
-// waiting on its own multiplications. Doubling replaces the base product.
-void base2_rounds(const u64* numbers, int count, bool* probable) {
-    constexpr int lanes = 4;
-    montgomery mont[lanes] = {montgomery(numbers[0]), montgomery(numbers[0]),
-                              montgomery(numbers[0]), montgomery(numbers[0])};
-    u64 d[lanes], x[lanes];
-    int twos[lanes];
-    u64 widest = 0;
-    for (int k = 0; k < lanes; ++k) {
-        const u64 n = numbers[k < count ? k : 0];
-        mont[k] = montgomery(n);
-        const odd_part split(n);
-        d[k] = split.d;
-        twos[k] = split.twos;
-        x[k] = mont[k].one;
-        widest |= d[k];
+// The base-2 round for any odd n: base^d by squaring, with a doubling in place
+// of the product by the base.
+bool base2_round(u64 n) {
+    const montgomery mont(n);
+    const odd_part split(n);
+    u64 x = mont.one;
+    for (int bit = 63 - __builtin_clzll(split.d); bit >= 0; --bit) {
+        x = mont.multiply(x, x);
+        if ((split.d >> bit) & 1) x = mont.twice(x);
     }
-    for (int bit = 63 - __builtin_clzll(widest); bit >= 0; --bit) {
-        for (int k = 0; k < lanes; ++k) {
-            const u64 squared = mont[k].multiply(x[k], x[k]);
-            const u64 doubled = mont[k].twice(squared);
-            // A select by mask: the exponent bits are random, a branch would
-            // be mispredicted half the time.
-            const u64 take_doubled = 0 - ((d[k] >> bit) & 1);
-            x[k] = squared ^ ((squared ^ doubled) & take_doubled);
-        }
-    }
-    for (int k = 0; k < count; ++k) probable[k] = strong_tail(mont[k], x[k], twos[k]);
+    return strong_tail(mont, x, split.twos);
 }
 
-// The same for odd n below 2^63, where the doubling folds into the reduction:
+// Base-2 rounds for several odd n below 2^63 at once: the squaring chains are
+// independent, so they overlap in the processor instead of each waiting on its
+// own multiplications. Below 2^63 the doubling folds into the reduction:
 // x < n gives 2 x^2 < 2 n^2 < n 2^64, within what one Montgomery reduction
 // takes, so each exponent bit costs one squaring whose 128-bit product is
 // doubled first when the bit is set - no separate doubling and no select.
@@ -164,10 +149,7 @@ void base2_rounds_below_2_63(const u64* numbers, int count, bool* probable) {
         for (int k = 0; k < Lanes; ++k) {
             u128 t = static_cast<u128>(x[k]) * x[k];
             t += t & (0 - static_cast<u128>((d[k] >> bit) & 1));
-            const u64 m = static_cast<u64>(t) * n_inverse[k];
-            const u64 t_high = static_cast<u64>(t >> 64);
-            const u64 mn_high = static_cast<u64>((static_cast<u128>(m) * n[k]) >> 64);
-            x[k] = t_high - mn_high + (n[k] & (0 - static_cast<u64>(t_high < mn_high)));
+            x[k] = montgomery::reduce(t, n[k], n_inverse[k]);
         }
     }
     for (int k = 0; k < count; ++k) probable[k] = strong_tail(montgomery(n[k]), x[k], twos[k]);
@@ -205,11 +187,7 @@ bool other_bases_decide(u64 n) {
     return n < 4759123141u ? other_bases(n, bases_32) : other_bases(n, bases_64);
 }
 
-bool miller_rabin(u64 n) {
-    bool probable = false;
-    base2_rounds(&n, 1, &probable);
-    return probable && other_bases_decide(n);
-}
+bool miller_rabin(u64 n) { return base2_round(n) && other_bases_decide(n); }
 
 // --- Searching upward ----------------------------------------------------------
 // Odd candidates are sieved a window at a time by the odd primes below 1024
