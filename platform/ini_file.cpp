@@ -276,9 +276,12 @@ void file::save() const {
         if (!ec) target = resolved;
     }
     fs::path folder = target.parent_path();
-    std::string temp =
-        ((folder.empty() ? fs::path(".") : folder) / ("." + target.filename().string() + ".XXXXXX"))
-            .string();
+    // A hidden sibling ".NAME.XXXXXX" for mkstemp, built by appending: GCC 12 at -O3
+    // warns falsely (-Wrestrict) about "." + std::string.
+    std::string name = ".";
+    name += target.filename().string();
+    name += ".XXXXXX";
+    std::string temp = ((folder.empty() ? fs::path(".") : folder) / name).string();
 
     struct stat old;
     mode_t mode = ::stat(target.c_str(), &old) == 0 ? old.st_mode & 07777 : new_file_mode();

@@ -30,9 +30,11 @@ std::string OpName(unsigned char op) {
                                         "IN_SET", "NOT_IN_SET", "ALT",         "LOOP",
                                         "TEXT",   "EMPTY",      "STAR_SIMPLE", "PLUS_SIMPLE"};
     if (op <= RX_PLUS_SIMPLE) return names[op];
-    if (IsOpen(op)) return "OPEN " + std::to_string(op - RX_OPEN);
-    if (IsClose(op)) return "CLOSE " + std::to_string(op - RX_CLOSE);
-    return "?" + std::to_string(op);
+    // Appending, not "literal" + std::string: GCC 12 at -O3 warns falsely (-Wrestrict)
+    // about the insert at the front that the latter does.
+    if (IsOpen(op)) return std::string("OPEN ").append(std::to_string(op - RX_OPEN));
+    if (IsClose(op)) return std::string("CLOSE ").append(std::to_string(op - RX_CLOSE));
+    return std::string("?").append(std::to_string(op));
 }
 
 }  // namespace
@@ -43,10 +45,12 @@ std::string DumpRegExp(const TRegExp& re) {
     const unsigned char* code = p->code;
     std::string out;
     for (int at = 1; at < re.code_size(); at += LayoutSize(code, at)) {
-        out += std::to_string(at) + ": " + OpName(code[at]);
+        out += std::to_string(at);
+        out += ": ";
+        out += OpName(code[at]);
         if (code[at] == RX_IN_SET || code[at] == RX_NOT_IN_SET || code[at] == RX_TEXT)
-            out += " " + Quoted(code + at + kHeader);
-        if (NextOffset(code + at) != 0) out += " -> " + std::to_string(NextAt(code, at));
+            out.append(" ").append(Quoted(code + at + kHeader));
+        if (NextOffset(code + at) != 0) out.append(" -> ").append(std::to_string(NextAt(code, at)));
         out += "\n";
     }
     return out;

@@ -23,7 +23,7 @@ struct bench_input {
 
 std::string long_sum() {
     std::string s = "1";
-    for (int i = 2; i <= 69; ++i) s += "+" + std::to_string(i);
+    for (int i = 2; i <= 69; ++i) s.append("+").append(std::to_string(i));
     return s;  // 197 characters
 }
 

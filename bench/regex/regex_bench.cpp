@@ -271,7 +271,8 @@ int main(int argc, char** argv) {
         const Workload& w = workloads[i];
         for (const char* engine : engines) {
             // Plain names keep benchmark filters simple; the label names the workload.
-            std::string name = "w" + std::to_string(100 + i).substr(1) + "/" + engine;
+            std::string name = "w";
+            name.append(std::to_string(100 + i).substr(1)).append("/").append(engine);
             benchmark::RegisterBenchmark((name + "/compile+search").c_str(), CompileAndSearch, w,
                                          std::string(engine))
                 ->Unit(benchmark::kMicrosecond);

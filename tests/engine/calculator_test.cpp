@@ -127,12 +127,12 @@ TEST(Calculator, VariableWalkOrder) {
     const std::string first = "first";
     std::string second;
     for (int i = 0; second.empty(); ++i) {
-        std::string name = "v" + std::to_string(i);
+        std::string name = std::string("v").append(std::to_string(i));
         if (bucket_of(name) == bucket_of(first)) second = name;
     }
     std::string low = "a", high = "a";
     for (int i = 0; i < 1000; ++i) {
-        std::string name = "w" + std::to_string(i);
+        std::string name = std::string("w").append(std::to_string(i));
         if (bucket_of(name) < bucket_of(low)) low = name;
         if (bucket_of(name) > bucket_of(high)) high = name;
     }

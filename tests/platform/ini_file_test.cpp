@@ -144,10 +144,11 @@ TEST(IniFileRead, Integers) {
     };
     std::string text = "[N]\n";
     for (std::size_t i = 0; i < std::size(cases); ++i)
-        text += "k" + std::to_string(i) + "=" + cases[i].text + "\n";
+        text.append("k").append(std::to_string(i)).append("=").append(cases[i].text).append("\n");
     const ini::file f("unused", text);
     for (std::size_t i = 0; i < std::size(cases); ++i)
-        EXPECT_EQ(f.read_integer("N", "k" + std::to_string(i), kDefault), cases[i].expected)
+        EXPECT_EQ(f.read_integer("N", std::string("k").append(std::to_string(i)), kDefault),
+                  cases[i].expected)
             << "'" << cases[i].text << "'";
     EXPECT_EQ(f.read_integer("N", "absent", kDefault), kDefault);
 }
@@ -309,11 +310,11 @@ TEST(IniFileDamaged, VeryLongLines) {
     // Many short lines and many sections.
     std::string many;
     for (int i = 0; i < 100000; ++i)
-        many += "[s" + std::to_string(i) + "]\nk=" + std::to_string(i) + "\n";
+        many.append("[s").append(std::to_string(i)).append("]\nk=").append(std::to_string(i)).append("\n");
     ini::file g("unused", many);
     for (int i = 0; i < 100000; i += 997)
-        EXPECT_EQ(g.read_integer("S" + std::to_string(i), "K", -1), i);
-    for (int i = 0; i < 100000; i += 997) g.write_integer("s" + std::to_string(i), "k2", i);
+        EXPECT_EQ(g.read_integer(std::string("S").append(std::to_string(i)), "K", -1), i);
+    for (int i = 0; i < 100000; i += 997) g.write_integer(std::string("s").append(std::to_string(i)), "k2", i);
     EXPECT_EQ(g.read_integer("s99700", "k2", -1), 99700);
     EXPECT_EQ(g.read_integer("s99701", "k2", -1), -1);
     EXPECT_EQ(g.read_integer("s99701", "k", -1), 99701);

@@ -27,7 +27,7 @@ class RandomPattern {
 
     std::string Expression(int depth) {
         std::string out = Branch(depth);
-        while (Below(4) == 0) out += "|" + Branch(depth);
+        while (Below(4) == 0) out.append("|").append(Branch(depth));
         return out;
     }
     std::string Branch(int depth) {
@@ -51,7 +51,9 @@ class RandomPattern {
             case 0: return ".";
             case 1: return Set();
             case 2:
-            case 3: return depth < 3 ? "(" + Expression(depth + 1) + ")" : std::string(1, Letter());
+            case 3:
+                return depth < 3 ? std::string("(").append(Expression(depth + 1)).append(")")
+                                 : std::string(1, Letter());
             case 4: return Below(3) == 0 ? "^" : "$";
             default: return std::string(1, Letter());
         }

@@ -28,8 +28,9 @@ inline std::string MatchText(TRegExp& re, const char* subject) {
     for (int r = 0; r < 18; ++r) {
         if (spans[r].first < 0 && spans[r].second < 0) continue;
         if (!out.empty()) out += ' ';
-        if (r > 0) out += "g" + std::to_string(r);
-        out += "[" + std::to_string(spans[r].first) + "," + std::to_string(spans[r].second) + "]";
+        if (r > 0) out.append("g").append(std::to_string(r));
+        out.append("[").append(std::to_string(spans[r].first));
+        out.append(",").append(std::to_string(spans[r].second)).append("]");
     }
     return out;
 }
