@@ -13,6 +13,7 @@
 #include "engine/builtins/builtins.h"
 #include "engine/builtins/library.h"
 #include "engine/calculator.h"
+#include "tests/builtins/test_support.h"
 
 namespace {
 
@@ -138,13 +139,14 @@ TEST(Library, CallsThroughEvaluate) {
         {"fact(5)", 120},
         {"fact(1755)", HUGE_VALL},
         {"fact(2147483647)", HUGE_VALL},
-        {"atan2(1, 1) * 4", 3.14159265358979323846264338327950288L},
         {"ctg(0)", HUGE_VALL},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(calc.evaluate(c.text), c.result) << c.text;
         EXPECT_STREQ(calc.error_text, "") << c.text;
     }
+    EXPECT_TRUE(
+        test_support::library_value(calc.evaluate("atan2(1, 1) * 4"), test_support::pi_extended));
     // Domain errors are NaN without a message.
     for (const char* text : {"sqrt(-1)", "log(0)", "pow(0, 0)", "ee(5, 1)", "asin(2)"}) {
         EXPECT_TRUE(std::isnan(calc.evaluate(text))) << text;

@@ -30,13 +30,37 @@ inline ::testing::AssertionResult same_value(long double actual, long double exp
     return ::testing::AssertionFailure() << "got " << show(actual) << ", want " << show(expected);
 }
 
+// One unit in the last place of the extended x (finite).
+inline long double ulp_of(long double x) {
+    const long double ax = std::fabs(x);
+    return std::nextafter(ax, inf_value) - ax;
+}
+
 // Within `ulps` units in the last place of the extended expected value.
 inline ::testing::AssertionResult close_value(long double actual, long double expected, int ulps) {
-    const long double tolerance =
-        ulps * std::fabs(expected) * std::numeric_limits<long double>::epsilon();
-    if (std::fabs(actual - expected) <= tolerance) return ::testing::AssertionSuccess();
+    if (std::fabs(actual - expected) <= ulps * ulp_of(expected))
+        return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "got " << show(actual) << ", want " << show(expected)
                                          << " within " << ulps << " ulps";
+}
+
+// The C library computes the 80-bit logarithms, exponentials, powers and arc
+// tangents with x87 instructions (fyl2x, f2xm1, fpatan) whose last bit differs
+// between processors, so results that pass through them may differ this much.
+inline constexpr int library_ulps = 2;
+
+// A result of those functions: within library_ulps of the expected value; zeros,
+// infinities and NaN, which the functions give exactly, must match exactly.
+inline ::testing::AssertionResult library_value(long double actual, long double expected) {
+    if (!std::isfinite(expected) || expected == 0) return same_value(actual, expected);
+    return close_value(actual, expected, library_ulps);
+}
+
+// x as the compiler cannot see it, so that a library call on it runs at run time
+// (the compiler would fold a constant one with its own, correctly rounded maths).
+inline long double at_run_time(long double x) {
+    volatile long double v = x;
+    return v;
 }
 
 }  // namespace test_support
