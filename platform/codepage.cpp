@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <string>
 #include <utility>
 
 namespace codepage {
@@ -40,7 +41,8 @@ bool build_table(int cp, Table& table) {
         size_t r = iconv(cd, &inp, &inleft, &outp, &outleft);
         bool single_unit = r != static_cast<size_t>(-1) && sizeof out - outleft == 2;
         t.to_unicode[b] = single_unit ? static_cast<char16_t>(out[0] | out[1] << 8) : kDefaultChar;
-        if (single_unit) t.from_unicode[t.from_count++] = {t.to_unicode[b], static_cast<unsigned char>(b)};
+        if (single_unit)
+            t.from_unicode[t.from_count++] = {t.to_unicode[b], static_cast<unsigned char>(b)};
     }
     iconv_close(cd);
     // For a character reachable from two bytes, the lower byte wins.
@@ -113,11 +115,17 @@ void append_utf8(std::string& out, char16_t u) {
 
 }  // namespace
 
-int oem_code_page() { return oem().cp; }
+int oem_code_page() {
+    return oem().cp;
+}
 
-bool set_oem_code_page(int cp) { return build_table(cp, oem()); }
+bool set_oem_code_page(int cp) {
+    return build_table(cp, oem());
+}
 
-char16_t oem_to_utf16(unsigned char byte) { return oem().to_unicode[byte]; }
+char16_t oem_to_utf16(unsigned char byte) {
+    return oem().to_unicode[byte];
+}
 
 int utf16_to_oem(char16_t unit, char out[4]) {
     if (unit == 0) {
@@ -130,9 +138,13 @@ int utf16_to_oem(char16_t unit, char out[4]) {
     return 1;
 }
 
-int ansi_code_page() { return ansi().cp; }
+int ansi_code_page() {
+    return ansi().cp;
+}
 
-bool set_ansi_code_page(int cp) { return build_table(cp, ansi()); }
+bool set_ansi_code_page(int cp) {
+    return build_table(cp, ansi());
+}
 
 std::string ansi_to_utf8(std::string_view bytes) {
     std::string out;
@@ -150,6 +162,48 @@ std::string utf8_to_ansi(std::string_view utf8) {
         out += b < 0 ? static_cast<char>(kDefaultChar) : static_cast<char>(b);
     }
     return out;
+}
+
+AnsiText utf8_to_ansi_strict(std::string_view utf8) {
+    AnsiText text;
+    text.bytes.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size();) {
+        const size_t start = i;
+        const long cp = next_code_point(utf8, i);
+        if (cp < 0) {
+            // A stray byte stays as it is; the bytes after it are read afresh.
+            text.bytes += utf8[start];
+            i = start + 1;
+            continue;
+        }
+        const int b = cp < 0x10000 ? find_byte(ansi(), static_cast<char16_t>(cp)) : -1;
+        if (b < 0) {
+            text.unrepresentable.push_back({static_cast<char32_t>(cp),
+                                            std::string(utf8.substr(start, i - start)),
+                                            text.bytes.size() + 1});
+        }
+        text.bytes += b < 0 ? static_cast<char>(kDefaultChar) : static_cast<char>(b);
+    }
+    return text;
+}
+
+std::string describe(const Unrepresentable& character) {
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04lX", static_cast<unsigned long>(character.code_point));
+    std::string text = "column ";
+    text += std::to_string(character.column);
+    text += ": '";
+    text += character.utf8;
+    text += "' (";
+    text += code;
+    text += ") is not in code page ";
+    text += std::to_string(ansi_code_page());
+    return text;
+}
+
+std::string first_unrepresentable(std::string_view utf8) {
+    const AnsiText text = utf8_to_ansi_strict(utf8);
+    return text.unrepresentable.empty() ? std::string() : describe(text.unrepresentable.front());
 }
 
 }  // namespace codepage

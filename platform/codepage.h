@@ -8,8 +8,10 @@
 // Both must be single-byte code pages that iconv knows as "CP<number>".
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace codepage {
 
@@ -32,5 +34,34 @@ bool set_ansi_code_page(int cp);
 // (invalid UTF-8, characters outside the page) becomes '?'.
 std::string ansi_to_utf8(std::string_view bytes);
 std::string utf8_to_ansi(std::string_view utf8);
+
+// A character of a UTF-8 text that the ANSI code page cannot hold.
+struct Unrepresentable {
+    char32_t code_point;
+    std::string utf8;  // the character as the text held it
+    // 1-based: one column for each character and each stray byte before it, plus
+    // one. It is also the engine's column: the character is byte column - 1 of
+    // AnsiText::bytes.
+    std::size_t column;
+};
+
+// The strict conversion, for text that a user typed and that must reach the
+// engine as it was typed.
+struct AnsiText {
+    // One byte for each character, and for each byte that is not part of a valid
+    // UTF-8 sequence (a stray byte): the page's byte for a character it holds, the
+    // stray byte itself unchanged, and '?' for a character the page cannot hold.
+    std::string bytes;
+    std::vector<Unrepresentable> unrepresentable;  // in text order; empty: exact
+};
+AnsiText utf8_to_ansi_strict(std::string_view utf8);
+
+// "column 1: 'Ω' (U+03A9) is not in code page 1252": how front ends report such
+// a character.
+std::string describe(const Unrepresentable& character);
+
+// describe() of the first character of utf8 that the page cannot hold; "" when it
+// holds them all.
+std::string first_unrepresentable(std::string_view utf8);
 
 }  // namespace codepage

@@ -21,7 +21,7 @@ constexpr Subcommand kSubcommands[] = {
 };
 
 bool IsOption(const std::string& arg) {
-    return arg.size() > 1 && arg[0] == '-';
+    return arg.rfind("--", 0) == 0;
 }
 
 }  // namespace
@@ -33,6 +33,10 @@ ParsedCli ParseCli(const std::vector<std::string>& args) {
         if (arg == "--") break;
         if (arg == "--help") {
             r.help = true;
+            return parsed;
+        }
+        if (arg == "--version") {
+            r.version = true;
             return parsed;
         }
     }
@@ -76,9 +80,16 @@ const char* CliUsage() {
            "\"caption<TAB>value\" line per row: the regexp mode all 18 rows (Res:, &:,\n"
            "\\0: to \\9:, \\A: to \\F:), the printf and scanf modes the Res: row.\n"
            "\n"
-           "  --calc  evaluate the floating parameters as expressions (printf)\n"
-           "  --      every following argument is a text, even one beginning with '-'\n"
-           "  --help  show this text\n";
+           "  --calc     evaluate the floating parameters as expressions (printf)\n"
+           "  --         every following argument is a text, even one beginning with --\n"
+           "  --help     show this text\n"
+           "  --version  show the version\n"
+           "\n"
+           "Texts are read as UTF-8 and handed on in code page 1252. A byte that is not\n"
+           "part of valid UTF-8 is handed on unchanged. A character that code page 1252\n"
+           "cannot hold is a usage error naming it and its column (characters counted\n"
+           "from 1, a stray byte counting as one), and nothing is run. Usage errors exit\n"
+           "with status 2.\n";
 }
 
 std::string RunCli(const CliRequest& request) {

@@ -5,10 +5,11 @@
 //     pemrix-cli scanf FORMAT DATA
 //
 // The texts fill the window's boxes top to bottom (CBSrc, CBExpr, CBReplace).
-// "--calc" checks the Calc box (printf only). "--" makes every following argument
-// a text, so a text may begin with '-'; before it, any other argument that begins
-// with '-' (and is longer than "-") is an unknown option. "--help" anywhere asks
-// for the usage text.
+// "--calc" checks the Calc box (printf only). Any other argument that begins with
+// "--" is an unknown option, and "--" makes every following argument a text, so a
+// text may begin with "--"; one that begins with a single '-' is a text anyway.
+// "--help" and "--version" anywhere before "--" ask for the usage text and the
+// version.
 #pragma once
 
 #include <string>
@@ -23,6 +24,7 @@ struct CliRequest {
     Mode mode = Mode::None;
     bool calc = false;
     std::vector<std::string> texts;  // as given (UTF-8), top box first
+    bool version = false;
 };
 
 struct ParsedCli {

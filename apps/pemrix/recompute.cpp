@@ -29,7 +29,7 @@ constexpr int kBufferSize = static_cast<int>(kMaxText) + 1;
 
 // A box text as the engine reads it: the code page's bytes, at most kMaxText.
 std::string EngineText(const std::string& utf8) {
-    std::string text = codepage::utf8_to_ansi(utf8);
+    std::string text = codepage::utf8_to_ansi_strict(utf8).bytes;
     if (text.size() > kMaxText) text.resize(kMaxText);
     return text;
 }

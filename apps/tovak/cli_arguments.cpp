@@ -49,6 +49,10 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args) {
             s.help = true;
             break;
         }
+        if (arg == "--version") {
+            s.version = true;
+            break;
+        }
         if (arg == "--case-sensitive") {
             s.caseSensitive = true;
         } else if (arg == "--options" || arg == "--binwide") {
@@ -62,6 +66,9 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args) {
                 s.options = *n;
             else
                 s.binWide = *n > kMaxBinWide ? kMaxBinWide : ClampBinWide(static_cast<int32_t>(*n));
+        } else if (arg.rfind("--", 0) == 0) {
+            parsed.error = "unknown option '" + arg + "'";
+            break;
         } else {
             s.inputs.push_back(arg);
         }
@@ -80,7 +87,16 @@ const char* UsageText() {
            "  --binwide N       bits of the hex, octal and binary lines, 1..64 (default 64)\n"
            "  --case-sensitive  compare names with regard to case\n"
            "  --                every following argument is an expression\n"
-           "  --help            show this text\n";
+           "  --help            show this text\n"
+           "  --version         show the version\n"
+           "\n"
+           "Expressions are read as UTF-8 and handed to the calculator in code page 1252.\n"
+           "A byte that is not part of valid UTF-8 is handed on unchanged, so the\n"
+           "calculator reports it at its column. A character that code page 1252 cannot\n"
+           "hold is a usage error naming it and its column (characters counted from 1,\n"
+           "a stray byte counting as one): exit status 2, and nothing is evaluated when\n"
+           "it is in an argument; on standard input the lines before it have been.\n"
+           "Other usage errors, such as an unknown option, also exit with status 2.\n";
 }
 
 }  // namespace tovak

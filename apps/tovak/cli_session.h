@@ -21,7 +21,9 @@ class CliSession : private ApplicationFunctionHost {
     CliSession(const CliSettings& settings, std::ostream& out);
 
     // Evaluates one input given in UTF-8, as if it had replaced the whole input
-    // line, and prints its lines, each followed by a line end, in UTF-8.
+    // line, and prints its lines, each followed by a line end, in UTF-8. Stray
+    // bytes reach the engine unchanged; a character the code page lacks reaches
+    // it as '?' (tovak-cli refuses such input before it gets here).
     // Variables and a switched operator style stay for the next input.
     void Run(std::string_view utf8Input);
 

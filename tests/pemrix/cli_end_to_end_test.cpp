@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "platform/version.h"
 
 namespace {
 
@@ -51,8 +52,11 @@ TEST(PemrixCli, PrintsTheRowsOfEachMode) {
 }
 
 TEST(PemrixCli, UsageErrorsExitWithTwoAndOneLine) {
-    const std::vector<std::string> cases[] = {
-        {}, {"match", "a", "b"}, {"scanf", "%d"}, {"regexp", "-b", "abc"}};
+    const std::vector<std::string> cases[] = {{},
+                                              {"match", "a", "b"},
+                                              {"scanf", "%d"},
+                                              {"regexp", "--b", "abc"},
+                                              {"printf", "%d", "--bogus"}};
     for (const auto& args : cases) {
         SCOPED_TRACE(testing::PrintToString(args));
         const CliRun run = RunCli(args);
@@ -62,6 +66,29 @@ TEST(PemrixCli, UsageErrorsExitWithTwoAndOneLine) {
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "exactly one line";
         EXPECT_EQ(run.err.rfind("pemrix-cli: ", 0), 0u);
     }
+}
+
+// Texts reach the engine as they were given: a stray byte unchanged (here the
+// code page's e-acute, which the pattern then finds), a character the code page
+// cannot hold not at all.
+TEST(PemrixCli, TextsAreNeverChanged) {
+    const CliRun stray = RunCli({"regexp", "caf\xe9", "f(\xe9)"});
+    EXPECT_EQ(stray.status, 0);
+    EXPECT_EQ(stray.out, "Res:\t\n&:\tf\u00e9\n\\0:\t\u00e9\n" + EmptyGroupRows(1));
+
+    const CliRun lacking = RunCli({"scanf", "%s", "\xff\u2603"});
+    EXPECT_EQ(lacking.status, 2);
+    EXPECT_EQ(lacking.out, "");
+    EXPECT_EQ(lacking.err,
+              "pemrix-cli: argument 3, column 2: '\u2603' (U+2603) is not in code page 1252 "
+              "(see --help)\n");
+}
+
+TEST(PemrixCli, VersionAndNegativeTexts) {
+    const CliRun version = RunCli({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, std::string("pemrix-cli ") + version::text() + "\n");
+    EXPECT_EQ(RunCli({"printf", "%d|%s", "-5,-x"}).out, "Res:\t-5|-x\n");
 }
 
 TEST(PemrixCli, HelpPrintsTheUsage) {

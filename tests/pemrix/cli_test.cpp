@@ -38,6 +38,9 @@ TEST(CliArguments, ModesOptionsAndTexts) {
         {{"printf", "--", "-%d", "--calc"}, Mode::Printf, false, {"-%d", "--calc"}},
         {{"scanf", "%d", "-"}, Mode::Scanf, false, {"%d", "-"}},
         {{"scanf", "--", "--help", "-1"}, Mode::Scanf, false, {"--help", "-1"}},
+        // A single '-' starts no option: a negative number is a text.
+        {{"printf", "%d%s", "-5,-x"}, Mode::Printf, false, {"%d%s", "-5,-x"}},
+        {{"regexp", "-a", "-"}, Mode::RegExp, false, {"-a", "-"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
@@ -55,6 +58,12 @@ TEST(CliArguments, HelpAnywhereBeforeTheTexts) {
         EXPECT_TRUE(pemrix::ParseCli(args).request.help) << testing::PrintToString(args);
 }
 
+TEST(CliArguments, VersionAnywhereBeforeTheTexts) {
+    EXPECT_TRUE(pemrix::ParseCli({"--version"}).request.version);
+    EXPECT_TRUE(pemrix::ParseCli({"scanf", "--bogus", "--version"}).request.version);
+    EXPECT_FALSE(pemrix::ParseCli({"scanf", "--", "%s", "--version"}).request.version);
+}
+
 TEST(CliArguments, UsageErrorsAreOneLine) {
     const Args cases[] = {
         {},
@@ -66,7 +75,8 @@ TEST(CliArguments, UsageErrorsAreOneLine) {
         {"printf", "%d", "1", "2"},
         {"scanf", "--calc", "%d", "1"},  // Calc plays no part in the scan
         {"regexp", "--calc", "a", "b"},  // nor in a search
-        {"regexp", "-x", "a"},
+        {"regexp", "--x", "a", "b"},
+        {"scanf", "%d", "1", "---"},
         {"printf", "--calc=1", "%d", "1"},
         {"regexp", "--", "--help"},  // after --, --help is a text: one text too few
     };

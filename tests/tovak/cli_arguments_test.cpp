@@ -35,7 +35,7 @@ TEST(ParseArguments, OptionsAndInputs) {
         {{"--options", "0xFFFFFFFF"}, 0xFFFFFFFF, 64, false, {}},
         {{"--case-sensitive", "x", "--binwide", "0x8", "y"}, 0x35F7F70, 8, true, {"x", "y"}},
         {{"-5+3"}, 0x35F7F70, 64, false, {"-5+3"}},
-        {{"--options-x", "--x"}, 0x35F7F70, 64, false, {"--options-x", "--x"}},
+        {{"-x", "-", "-1"}, 0x35F7F70, 64, false, {"-x", "-", "-1"}},
         {{"--", "--options", "1", "--help"}, 0x35F7F70, 64, false, {"--options", "1", "--help"}},
         {{"a", "--", "--"}, 0x35F7F70, 64, false, {"a", "--"}},
         {{""}, 0x35F7F70, 64, false, {""}},
@@ -78,6 +78,24 @@ TEST(ParseArguments, BadNumbersAreUsageErrors) {
         EXPECT_EQ(parsed.error.find('\n'), std::string::npos) << "one line";
         EXPECT_EQ(parsed.error.rfind(args[0], 0), 0u) << "names the option";
     }
+}
+
+TEST(ParseArguments, UnknownOptionsAreUsageErrors) {
+    for (const Args& args : {Args{"--bogus"}, Args{"1", "--x"}, Args{"--options-x"},
+                             Args{"--case-sensitive=1"}, Args{"---"}}) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        const auto parsed = tovak::ParseArguments(args);
+        EXPECT_EQ(parsed.error, "unknown option '" + args.back() + "'");
+    }
+    // After the marker they are inputs like any other.
+    EXPECT_EQ(tovak::ParseArguments({"--", "--bogus"}).settings.inputs, Args{"--bogus"});
+}
+
+TEST(ParseArguments, VersionUnlessAfterTheMarker) {
+    EXPECT_TRUE(tovak::ParseArguments({"--version"}).settings.version);
+    EXPECT_TRUE(tovak::ParseArguments({"1", "--version", "--bogus"}).settings.version);
+    EXPECT_FALSE(tovak::ParseArguments({"--", "--version"}).settings.version);
+    EXPECT_FALSE(tovak::ParseArguments({"1"}).settings.version);
 }
 
 TEST(ParseArguments, HelpUnlessAfterTheMarker) {

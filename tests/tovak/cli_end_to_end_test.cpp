@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "platform/version.h"
 #include "printf_line.h"
 
 namespace {
@@ -69,9 +70,49 @@ TEST(TovakCli, ErrorCaretCountsCharactersNotBytes) {
                            IntegerLine(233) + std::string(61, ' ') + "'\u00e9'  c\n");
 }
 
+// A byte that is not UTF-8 reaches the calculator as it is: as the code page's
+// e-acute here, which the calculator reports at its column or reads as itself.
+TEST(TovakCli, StrayBytesReachTheCalculatorUnchanged) {
+    const CliRun run = RunCli({"--options", "0x40000", "1 + \xe9", "'\xe9'"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, Printf("%-64s", "----^") + "\n" +
+                           Printf("%66.66s ", "Error: Bad character at 4\n\n") + "\n" +
+                           IntegerLine(233) + std::string(61, ' ') + "'\u00e9'  c\n");
+}
+
+// A character that the code page cannot hold is refused, never replaced: from
+// the arguments before anything is evaluated, from standard input after the lines
+// before it. Columns count characters, a stray byte as one.
+TEST(TovakCli, CharactersTheCodePageLacksAreUsageErrors) {
+    const char* const omega = "\u03a9";
+    const CliRun inArgument = RunCli({"--options", "0x40000", "1+1", std::string("x") + omega});
+    EXPECT_EQ(inArgument.status, 2);
+    EXPECT_EQ(inArgument.out, "");
+    EXPECT_EQ(inArgument.err, std::string("tovak-cli: argument 4, column 2: '") + omega +
+                                  "' (U+03A9) is not in code page 1252 (see --help)\n");
+
+    const CliRun onLine =
+        RunCli({"--options", "0x40000"}, std::string("1\n\xff") + omega + "\n2\n");
+    EXPECT_EQ(onLine.status, 2);
+    EXPECT_EQ(onLine.out, IntegerLine(1));
+    EXPECT_EQ(onLine.err, std::string("tovak-cli: line 2, column 2: '") + omega +
+                              "' (U+03A9) is not in code page 1252 (see --help)\n");
+}
+
+TEST(TovakCli, VersionPrintsTheProjectVersion) {
+    const CliRun run = RunCli({"--version"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, std::string("tovak-cli ") + version::text() + "\n");
+}
+
 TEST(TovakCli, UsageErrorsExitWithTwoAndOneLine) {
-    const std::vector<std::string> cases[] = {
-        {"--binwide"}, {"--options", "0xZZ", "1"}, {"1", "--options", "-3"}};
+    const std::vector<std::string> cases[] = {{"--binwide"},
+                                              {"--options", "0xZZ", "1"},
+                                              {"1", "--options", "-3"},
+                                              {"--bogus"},
+                                              {"1", "--x"}};
     for (const auto& args : cases) {
         SCOPED_TRACE(testing::PrintToString(args));
         const CliRun run = RunCli(args);
