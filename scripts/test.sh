@@ -1,17 +1,34 @@
 #!/bin/sh
-# Builds and runs every test: a plain build, a build under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and a short libFuzzer run of every fuzz target.
+# Builds and runs every test: a Release build (the one users make), a build under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and a short libFuzzer run of
+# every fuzz target. Compiler warnings stop every build here.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOVAK_WERROR=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVAK_SANITIZE=ON -DTOVAK_BENCH=OFF
+# The library's 80-bit logarithms, exponentials, powers and arc tangents differ in
+# their last bit between processors. The programs that test what the engine
+# computes run again with those results one unit up and one unit down, so a test
+# that would fail on another processor fails here too.
+for ulps in 1 -1; do
+    for program in builtins/builtins_tests builtins/builtins_library_tests engine/engine_tests \
+        printf/printf_tests formats/formats_tests tovak/tovak_tests tovak/tovak_cli_tests \
+        pemrix/pemrix_tests pemrix/pemrix_cli_tests tovakgui/tovakgui_tests \
+        pemrix/pemrixgui_tests; do
+        echo "$program with the library's results moved by $ulps unit:"
+        TOVAK_NUDGE_ULPS=$ulps LD_PRELOAD="$(pwd)/build/tests/support/libnudged_libm.so" \
+            "build/tests/$program" --gtest_brief=1
+    done
+done
+
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVAK_SANITIZE=ON -DTOVAK_BENCH=OFF \
+    -DTOVAK_WERROR=ON
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 LSAN_OPTIONS=suppressions=$(pwd)/scripts/lsan.supp \
@@ -19,7 +36,7 @@ UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTOVAK_FUZZ=ON -DTOVAK_SANITIZE=ON -DTOVAK_GUI=OFF -DTOVAK_BENCH=OFF
+    -DTOVAK_FUZZ=ON -DTOVAK_SANITIZE=ON -DTOVAK_GUI=OFF -DTOVAK_BENCH=OFF -DTOVAK_WERROR=ON
 cmake --build build-fuzz -j "$jobs"
 ctest --test-dir build-fuzz --output-on-failure -j "$jobs"
 echo "all tests passed"
