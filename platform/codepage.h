@@ -39,9 +39,9 @@ std::string utf8_to_ansi(std::string_view utf8);
 struct Unrepresentable {
     char32_t code_point;
     std::string utf8;  // the character as the text held it
-    // 1-based: one column for each character and each stray byte before it, plus
-    // one. It is also the engine's column: the character is byte column - 1 of
-    // AnsiText::bytes.
+    // 1-based, as people count columns: one for each character and each stray
+    // byte before it, plus one. The character is byte column - 1 of
+    // AnsiText::bytes, which is the position the engine's messages would give it.
     std::size_t column;
 };
 

@@ -18,14 +18,15 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 # their last bit between processors. The programs that test what the engine
 # computes run again with those results one unit up and one unit down, so a test
 # that would fail on another processor fails here too.
+nudged_libm="$(pwd)/build/tests/support/libnudged_libm.so"
+test -f "$nudged_libm"
 for ulps in 1 -1; do
     for program in builtins/builtins_tests builtins/builtins_library_tests engine/engine_tests \
         printf/printf_tests formats/formats_tests tovak/tovak_tests tovak/tovak_cli_tests \
         pemrix/pemrix_tests pemrix/pemrix_cli_tests tovakgui/tovakgui_tests \
         pemrix/pemrixgui_tests; do
         echo "$program with the library's results moved by $ulps unit:"
-        TOVAK_NUDGE_ULPS=$ulps LD_PRELOAD="$(pwd)/build/tests/support/libnudged_libm.so" \
-            "build/tests/$program" --gtest_brief=1
+        TOVAK_NUDGE_ULPS=$ulps LD_PRELOAD="$nudged_libm" "build/tests/$program" --gtest_brief=1
     done
 done
 
