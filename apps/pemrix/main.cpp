@@ -1,14 +1,27 @@
 // Pemrix: the regular-expression, printf and scanf tester's window. Reads no
-// arguments.
+// arguments but --help and --version, which print a text and need no display.
 #include <QApplication>
 #include <QMessageBox>
 
+#include <cstdio>
 #include <exception>
 
 #include "apps/pemrix/application_setup.h"
 #include "apps/pemrix/pemrix_form.h"
+#include "platform/window_arguments.h"
 
 int main(int argc, char** argv) {
+    switch (window_arguments::read(argc, argv)) {
+        case window_arguments::request::help: {
+            const QCoreApplication core(argc, argv);  // for the executable's path
+            std::fputs(pemrix::WindowUsageText().toLocal8Bit().constData(), stdout);
+            return 0;
+        }
+        case window_arguments::request::version:
+            std::fputs(pemrix::VersionText(), stdout);
+            return 0;
+        case window_arguments::request::window: break;
+    }
     QApplication app(argc, argv);
     try {
         pemrix::SetUpApplication();
