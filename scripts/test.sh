@@ -1,5 +1,6 @@
 #!/bin/sh
-# Builds and runs every test: a plain build, a build under AddressSanitizer and
+# Builds and runs every test: a plain build (with clang-tidy over its sources and
+# its Debian package checked by lintian), a build under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and a short libFuzzer run of every fuzz target.
 set -eu
 cd "$(dirname "$0")/.."
@@ -12,6 +13,9 @@ export TOVAK_DESKTOP_TESTS=required
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+scripts/tidy.sh build
+(cd build && rm -f ./*.deb && cpack -G DEB >/dev/null)
+lintian --fail-on error build/tovak_*.deb
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVAK_SANITIZE=ON -DTOVAK_BENCH=OFF
 cmake --build build-asan -j "$jobs"
