@@ -6,6 +6,7 @@
 #include <clocale>
 
 #include "platform/install_layout.h"
+#include "platform/window_arguments.h"
 
 namespace pemrix {
 
@@ -22,18 +23,12 @@ QString HelpPage() {
 }
 
 QString WindowUsageText() {
-    return QStringLiteral(
-               "usage: pemrix [--help | --version]\n"
-               "\n"
-               "Opens Pemrix, the tester of regular expressions, printf formats and scanf\n"
-               "formats, whose results follow every keystroke. Other arguments are left\n"
-               "to Qt. pemrix-cli prints the same results on a terminal.\n"
-               "\n"
-               "  --help     show this text\n"
-               "  --version  show the version\n"
-               "\n"
-               "Help page: ") +
-           HelpPage() + u'\n';
+    return window_arguments::usage_text(
+        QStringLiteral("pemrix"),
+        QStringLiteral("Opens Pemrix, the tester of regular expressions, printf formats and scanf\n"
+                       "formats, whose results follow every keystroke. Other arguments are left\n"
+                       "to Qt. pemrix-cli prints the same results on a terminal.\n"),
+        HelpPage());
 }
 
 const char* VersionText() {

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include <cstdio>
 #include <exception>
 
 #include "apps/pemrix/application_setup.h"
@@ -11,17 +10,9 @@
 #include "platform/window_arguments.h"
 
 int main(int argc, char** argv) {
-    switch (window_arguments::read(argc, argv)) {
-        case window_arguments::request::help: {
-            const QCoreApplication core(argc, argv);  // for the executable's path
-            std::fputs(pemrix::WindowUsageText().toLocal8Bit().constData(), stdout);
-            return 0;
-        }
-        case window_arguments::request::version:
-            std::fputs(pemrix::VersionText(), stdout);
-            return 0;
-        case window_arguments::request::window: break;
-    }
+    if (const auto status =
+            window_arguments::answer(argc, argv, pemrix::WindowUsageText, pemrix::VersionText()))
+        return *status;
     QApplication app(argc, argv);
     try {
         pemrix::SetUpApplication();

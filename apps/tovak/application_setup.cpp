@@ -6,6 +6,7 @@
 #include <clocale>
 
 #include "platform/install_layout.h"
+#include "platform/window_arguments.h"
 
 namespace tovak {
 
@@ -24,19 +25,13 @@ QString HelpPage() {
 }
 
 QString WindowUsageText() {
-    return QStringLiteral(
-               "usage: tovak [--help | --version]\n"
-               "\n"
-               "Opens the formula calculator's window: every keystroke evaluates the\n"
-               "expression and shows its result in every representation switched on.\n"
-               "Other arguments are left to Qt. tovak-cli prints the same lines on a\n"
-               "terminal.\n"
-               "\n"
-               "  --help     show this text\n"
-               "  --version  show the version\n"
-               "\n"
-               "Help page: ") +
-           HelpPage() + u'\n';
+    return window_arguments::usage_text(
+        QStringLiteral("tovak"),
+        QStringLiteral("Opens the formula calculator's window: every keystroke evaluates the\n"
+                       "expression and shows its result in every representation switched on.\n"
+                       "Other arguments are left to Qt. tovak-cli prints the same lines on a\n"
+                       "terminal.\n"),
+        HelpPage());
 }
 
 const char* VersionText() {

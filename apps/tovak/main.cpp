@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include <cstdio>
 #include <exception>
 
 #include "apps/tovak/application_setup.h"
@@ -11,15 +10,9 @@
 #include "platform/window_arguments.h"
 
 int main(int argc, char** argv) {
-    switch (window_arguments::read(argc, argv)) {
-        case window_arguments::request::help: {
-            const QCoreApplication core(argc, argv);  // for the executable's path
-            std::fputs(tovak::WindowUsageText().toLocal8Bit().constData(), stdout);
-            return 0;
-        }
-        case window_arguments::request::version: std::fputs(tovak::VersionText(), stdout); return 0;
-        case window_arguments::request::window: break;
-    }
+    if (const auto status =
+            window_arguments::answer(argc, argv, tovak::WindowUsageText, tovak::VersionText()))
+        return *status;
     QApplication app(argc, argv);
     try {
         tovak::SetUpApplication();
