@@ -6,7 +6,7 @@
 # ROOT is the installation's prefix (a scratch DESTDIR plus /usr). Exits 77, which
 # ctest counts as skipped, when a tool the part needs is not installed.
 set -eu
-root=$1
+root=$(cd "$1" && pwd)
 version=$2
 part=$3
 failures=0
@@ -29,7 +29,9 @@ entry() {
 
 check_programs() {
     for program in tovak tovak-cli pemrix pemrix-cli; do
-        [ -x "$root/bin/$program" ] || { fail "$program is not installed"; continue; }
+        [ -x "$root/bin/$program" ] || fail "$program is not installed"
+    done
+    for program in tovak pemrix; do
         # The window programs answer without a display.
         out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/bin/$program" --version) ||
             fail "$program --version failed"
@@ -37,6 +39,9 @@ check_programs() {
             *" $version") ;;
             *) fail "$program --version printed '$out'" ;;
         esac
+    done
+    for program in tovak-cli pemrix-cli; do
+        "$root/bin/$program" --help | grep -q "^usage: $program" || fail "$program --help failed"
     done
     for program in tovak pemrix; do
         page="$root/share/$program/help/$program.html"
