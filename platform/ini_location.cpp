@@ -5,6 +5,8 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#include "platform/install_layout.h"
+
 namespace settings {
 namespace {
 
@@ -19,7 +21,9 @@ bool can_make_files_in(const QString& folder) {
 QString ini_file_location(const QString& executable_path, const QString& file_name,
                           const QString& config_folder) {
     const QString beside = QFileInfo(executable_path).absolutePath();
-    if (can_make_files_in(beside)) return QDir(beside).absoluteFilePath(file_name);
+    // An installed program's folder belongs to the system, whoever can write there.
+    const bool installed = !install_layout::data_folder(executable_path).isEmpty();
+    if (!installed && can_make_files_in(beside)) return QDir(beside).absoluteFilePath(file_name);
     QDir().mkpath(config_folder);
     return QDir(config_folder).absoluteFilePath(file_name);
 }

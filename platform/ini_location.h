@@ -5,7 +5,8 @@
 
 namespace settings {
 
-// The file file_name beside the executable when new files can be made in the
+// The file file_name beside the executable when the program is not installed
+// (install_layout::data_folder is empty) and new files can be made in the
 // executable's folder (saving replaces the file by a new one, so the folder itself
 // must take writes); otherwise file_name in config_folder, which is created when
 // missing. The result is an absolute path.

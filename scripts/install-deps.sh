@@ -1,11 +1,13 @@
 #!/bin/sh
-# Installs what the project needs to build, test and benchmark on Debian 12.
+# Installs what the project needs to build, test, benchmark and package on Debian 12.
 set -eu
 packages="g++ cmake ninja-build pkg-config clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev libxkbcommon-dev fonts-liberation fontconfig locales
   libmuparser-dev libpcre2-dev libre2-dev
-  xvfb openbox x11-xkb-utils libx11-dev libxtst-dev"
+  xvfb openbox x11-xkb-utils libx11-dev libxtst-dev
+  librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream man-db
+  clang-tidy"
 missing=""
 for p in $packages; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

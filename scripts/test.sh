@@ -1,5 +1,6 @@
 #!/bin/sh
-# Builds and runs every test: a Release build (the one users make), a build under
+# Builds and runs every test: a Release build (the one users make, with clang-tidy
+# over its sources and its Debian package checked by lintian), a build under
 # AddressSanitizer and UndefinedBehaviorSanitizer, and a short libFuzzer run of
 # every fuzz target. Compiler warnings stop every build here.
 set -eu
@@ -13,6 +14,9 @@ export TOVAK_DESKTOP_TESTS=required
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOVAK_WERROR=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+scripts/tidy.sh build
+(cd build && rm -f ./*.deb && cpack -G DEB >/dev/null)
+lintian --fail-on error build/tovak_*.deb
 
 # The library's 80-bit logarithms, exponentials, powers and arc tangents differ in
 # their last bit between processors. The programs that test what the engine

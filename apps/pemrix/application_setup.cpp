@@ -1,8 +1,13 @@
 #include "apps/pemrix/application_setup.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QIcon>
 
 #include <clocale>
+
+#include "platform/install_layout.h"
+#include "platform/version.h"
+#include "platform/window_arguments.h"
 
 namespace pemrix {
 
@@ -10,6 +15,25 @@ void SetUpApplication() {
     std::setlocale(LC_NUMERIC, "C");
     QCoreApplication::setOrganizationName(QStringLiteral("KNB"));
     QCoreApplication::setApplicationName(QStringLiteral("Pemrix"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TOVAK_APP_ID));
+    QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("pemrix")));
+}
+
+QString HelpPage() {
+    return install_layout::help_page(QStringLiteral("pemrix.html"));
+}
+
+QString WindowUsageText() {
+    return window_arguments::usage_text(
+        QStringLiteral("pemrix"),
+        QStringLiteral("Opens Pemrix, the tester of regular expressions, printf formats and scanf\n"
+                       "formats, whose results follow every keystroke. Other arguments are left\n"
+                       "to Qt. pemrix-cli prints the same results on a terminal.\n"),
+        HelpPage());
+}
+
+std::string VersionText() {
+    return std::string("Pemrix ") + version::text() + "\n";
 }
 
 }  // namespace pemrix

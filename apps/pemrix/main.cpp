@@ -1,5 +1,5 @@
 // Pemrix: the regular-expression, printf and scanf tester's window. Reads no
-// arguments.
+// arguments but --help and --version, which print a text and need no display.
 #include <QApplication>
 #include <QMessageBox>
 
@@ -7,8 +7,12 @@
 
 #include "apps/pemrix/application_setup.h"
 #include "apps/pemrix/pemrix_form.h"
+#include "platform/window_arguments.h"
 
 int main(int argc, char** argv) {
+    if (const auto status = window_arguments::answer(argc, argv, pemrix::WindowUsageText,
+                                                     pemrix::VersionText().c_str()))
+        return *status;
     QApplication app(argc, argv);
     try {
         pemrix::SetUpApplication();

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 
+#include "apps/pemrix/application_setup.h"
 #include "apps/pemrix/visible_text.h"
 #include "engine/calculator.h"
 #include "platform/help_window.h"
@@ -29,7 +30,6 @@ using pemrix::Mode;
 
 namespace {
 
-const QString kHelpPage = QStringLiteral(":/help/pemrix.html");
 const QString kIniName = QStringLiteral("Pemrix.INI");
 constexpr int kFontPixels = 14;
 // Row 0's caption stands this far from the left edge in the Printf and Scanf
@@ -459,7 +459,7 @@ bool TPemrixFrm::FormKeyDown(QKeyEvent* key) {
             if (!(key->modifiers() & Qt::AltModifier)) return false;
             close();
             return true;
-        case Qt::Key_F1: help::show(this, kHelpPage); return true;
+        case Qt::Key_F1: help::show(this, pemrix::HelpPage()); return true;
         default: return false;
     }
 }

@@ -31,8 +31,9 @@ class TPemrixFrm : public QWidget {
     Q_OBJECT
 
   public:
-    // iniPath empty: "Pemrix.INI" beside the executable when that folder takes
-    // new files, else in the user's configuration folder.
+    // iniPath empty: "Pemrix.INI" where settings::ini_file_location puts it (beside
+    // the executable of a program run from its build tree, else in the user's
+    // configuration folder).
     explicit TPemrixFrm(QString iniPath = {}, QWidget* parent = nullptr);
     ~TPemrixFrm() override;
 

@@ -19,6 +19,7 @@
 #include <optional>
 
 #include "apps/tovak/application_functions.h"
+#include "apps/tovak/application_setup.h"
 #include "apps/tovak/captions.h"
 #include "apps/tovak/history_entries.h"
 #include "apps/tovak/refresh.h"
@@ -36,7 +37,6 @@ using tovak::MenuItem;
 namespace {
 
 const QString kSettingsKey = QStringLiteral("\\SOFTWARE\\KNB\\ZOMAR");
-const QString kHelpPage = QStringLiteral(":/help/tovak.html");
 constexpr int kHistoryValues = 30;  // HIST00..HIST29
 constexpr int kDefaultTop = 200;
 constexpr int kDefaultLeft = 200;
@@ -98,7 +98,7 @@ class TCalcForm::ApplicationFunctions final : public tovak::ApplicationFunctionH
   public:
     explicit ApplicationFunctions(TCalcForm& form) : form_(form) {}
 
-    void Help(long double) override { help::show(&form_, kHelpPage); }
+    void Help(long double) override { help::show(&form_, tovak::HelpPage()); }
     void Menu(long double x) override {
         tovak::ApplyMenuFunction(form_.state_, x);
         form_.ShowState();
@@ -429,7 +429,7 @@ bool TCalcForm::eventFilter(QObject* watched, QEvent* event) {
 
 bool TCalcForm::FormKeyDown(QKeyEvent* key) {
     switch (key->key()) {
-        case Qt::Key_F1: help::show(this, kHelpPage); return true;
+        case Qt::Key_F1: help::show(this, tovak::HelpPage()); return true;
         case Qt::Key_Escape:
             if (ListDroppedDown()) {
                 CBStr->hidePopup();  // only the list closes

@@ -1,4 +1,5 @@
-// tovak: the formula calculator's window. Reads no arguments.
+// tovak: the formula calculator's window. Reads no arguments but --help and
+// --version, which print a text and need no display.
 #include <QApplication>
 #include <QMessageBox>
 
@@ -6,8 +7,12 @@
 
 #include "apps/tovak/application_setup.h"
 #include "apps/tovak/calc_form.h"
+#include "platform/window_arguments.h"
 
 int main(int argc, char** argv) {
+    if (const auto status = window_arguments::answer(argc, argv, tovak::WindowUsageText,
+                                                     tovak::VersionText().c_str()))
+        return *status;
     QApplication app(argc, argv);
     try {
         tovak::SetUpApplication();

@@ -14,6 +14,9 @@ class IniLocationTest : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
         ASSERT_TRUE(QDir(dir_.path()).mkpath("bin"));
+        // An installed Pemrix: usr/bin/pemrix with its data in usr/share/pemrix.
+        ASSERT_TRUE(QDir(dir_.path()).mkpath("usr/bin"));
+        ASSERT_TRUE(QDir(dir_.path()).mkpath("usr/share/pemrix"));
         QFile plain(dir_.filePath("plain"));
         ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     }
@@ -34,6 +37,8 @@ TEST_F(IniLocationTest, BesideTheExecutableOrInTheConfigurationFolder) {
         {"bin/../bin/Pemrix", "bin/Pemrix.INI"},
         {"plain/Pemrix", "config/Pemrix/Pemrix.INI"},
         {"missing/Pemrix", "config/Pemrix/Pemrix.INI"},
+        // Installed: never in the system's folder, even where it takes files.
+        {"usr/bin/pemrix", "config/Pemrix/Pemrix.INI"},
     };
     for (const Case& c : cases) {
         const QString found =
@@ -43,9 +48,11 @@ TEST_F(IniLocationTest, BesideTheExecutableOrInTheConfigurationFolder) {
     EXPECT_TRUE(QDir(at("config/Pemrix")).exists());  // made for the file
     EXPECT_FALSE(QDir(at("missing")).exists());
     // The check for a writable folder leaves nothing behind.
-    EXPECT_TRUE(QDir(at("bin"))
-                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
-                    .isEmpty());
+    for (const char* folder : {"bin", "usr/bin"})
+        EXPECT_TRUE(QDir(at(folder))
+                        .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                        .isEmpty())
+            << folder;
 }
 
 TEST_F(IniLocationTest, DefaultsToTheApplicationsConfigurationFolder) {
