@@ -32,17 +32,31 @@ struct RegProgram {
 
 class TRegExp {
   public:
-    // Compiles pattern (may be null: status 2). On success program() is set and
-    // status() is 0; on failure program() is null and status() holds the code.
+    // Compiles pattern (may be null: kInvalidParameter). On success program() is
+    // set and status() is kOk; on failure program() is null and status() holds
+    // the code.
     explicit TRegExp(const char* pattern);
     ~TRegExp();
     TRegExp(const TRegExp&) = delete;
     TRegExp& operator=(const TRegExp&) = delete;
 
-    // 0 "Ok", 1 "Not found", 2 "Invalid parameter", 3 "Expression too big",
-    // 4 "Out of memory", 5 "Too many subexpressions", 6 "Unmatch end parents",
-    // 7 "Invalid repeat", 8 "Nested repeat", 9 "Invalid range",
-    // 10 "Unmatch end bracket", 11 "Trailing backslash", 12 "Internal".
+    // Status codes; status() gives one as an int.
+    enum Status : int {
+        kOk = 0,
+        kNotFound = 1,  // reserved: a failed search is told by Exec's result
+        kInvalidParameter = 2,
+        kTooBig = 3,
+        kOutOfMemory = 4,
+        kTooManyGroups = 5,
+        kUnmatchedParen = 6,
+        kInvalidRepeat = 7,
+        kNestedRepeat = 8,
+        kInvalidRange = 9,
+        kUnmatchedBracket = 10,
+        kTrailingBackslash = 11,
+        kInternal = 12,
+        kStatusCount
+    };
     int status() const { return status_; }
     // The constant message of status().
     const char* ErrorText() const;
@@ -55,7 +69,7 @@ class TRegExp {
 
     // Searches subject (zero-terminated) for the leftmost match. True: the
     // registers describe it. False: no match, or no usable program / null
-    // subject (then status() becomes 2). The registers point into subject,
+    // subject (then status() becomes kInvalidParameter). The registers point into subject,
     // which must stay unchanged while they are used.
     bool Exec(const char* subject);
 
@@ -96,7 +110,7 @@ class TRegExp {
     unsigned char* NextNode(unsigned char* p) const;
     void LinkTail(unsigned char* p, unsigned char* target);
     void LinkOperandTail(unsigned char* p, unsigned char* target);
-    bool Fail(int code);
+    bool Fail(Status code);
     bool ParseExpression(bool in_group, Parsed& out);
     bool ParseBranch(Parsed& out);
     bool ParsePiece(Parsed& out);

@@ -77,7 +77,7 @@ int TRegExp::RunEnd(int node, int pos, int limit) {
         case RX_ANY: end = limit; break;
         case RX_TEXT:
             if (code[operand + kHeader + 1] != 0) {
-                status_ = 12;
+                status_ = kInternal;
                 return pos;
             }
             while (end < limit && s[end] == code[operand + kHeader]) ++end;
@@ -89,7 +89,7 @@ int TRegExp::RunEnd(int node, int pos, int limit) {
             while (end < limit && TestBit(bits, s[end]) == in) ++end;
             break;
         }
-        default: status_ = 12; return pos;
+        default: status_ = kInternal; return pos;
     }
     Spend(end - pos);
     return end;
@@ -219,7 +219,7 @@ step:
             case RX_STAR_SIMPLE:
             case RX_PLUS_SIMPLE: {
                 if (next == 0) {
-                    status_ = 2;
+                    status_ = kInvalidParameter;
                     goto fail;
                 }
                 const int min = op == RX_PLUS_SIMPLE ? 1 : 0;
@@ -256,11 +256,11 @@ step:
             }
             default:
                 if (IsOpen(op) || IsClose(op)) break;  // replayed on success
-                status_ = 2;
+                status_ = kInvalidParameter;
                 goto fail;
         }
         if (next == 0) {
-            status_ = 2;  // a chain that ends without RX_END
+            status_ = kInvalidParameter;  // a chain that ends without RX_END
             goto fail;
         }
         at = next;
@@ -420,7 +420,7 @@ bool TRegExp::Search(int last_start) {
 
 bool TRegExp::Exec(const char* subject) {
     if (program_ == nullptr || subject == nullptr || program_->code[0] != kMagic) {
-        status_ = 2;
+        status_ = kInvalidParameter;
         return false;
     }
     // One pass finds the length and, on the way, the first key byte.
@@ -428,7 +428,7 @@ bool TRegExp::Exec(const char* subject) {
     const char* stop = key != 0 ? strchrnul(subject, key) : subject;
     const std::size_t length = static_cast<std::size_t>(stop - subject) + std::strlen(stop);
     if (length > kMaxSubject) {
-        status_ = 2;
+        status_ = kInvalidParameter;
         return false;
     }
     const RegProgram& p = *program_;
@@ -465,7 +465,7 @@ bool TRegExp::Exec(const char* subject) {
         if (p.anchored) return Attempt(0);
         return Search(last_start);
     } catch (const std::bad_alloc&) {
-        status_ = 4;  // the backtracking stack could not grow
+        status_ = kOutOfMemory;  // the backtracking stack could not grow
         return false;
     }
 }
