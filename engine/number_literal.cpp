@@ -4,6 +4,7 @@
 // A number is read twice from its first character: as an integer (the C
 // conversion "%Li" or a prefixed digit run) and as a float (strtod's double).
 // The reading that goes further wins; a tie goes to the integer.
+#include "engine/char_classes.h"
 #include "engine/evaluation.h"
 #include "engine/number_readers.h"
 #include "engine/numeric.h"
@@ -11,13 +12,6 @@
 #include "engine/tokens.h"
 
 namespace {
-
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
-char lower(char c) {
-    return static_cast<char>(c | 0x20);
-}
 
 // Multipliers: each holds the double nearest the number shown, widened.
 constexpr long double kDegreeUnits[] = {
@@ -113,10 +107,7 @@ evaluation::escape evaluation::read_escape(int at, bool wide) {
             const int max_length = 1 + (wide ? 4 : 2);
             e.length = 1;
             while (e.length < max_length && e.value < limit) {
-                const char c = s[e.length];
-                int d = is_digit(c)                            ? c - '0'
-                        : (lower(c) >= 'a' && lower(c) <= 'f') ? lower(c) - 'a' + 10
-                                                               : -1;
+                const int d = hex_value(s[e.length]);
                 if (d < 0) break;
                 e.value = e.value * 16 + d;
                 ++e.length;
@@ -305,12 +296,12 @@ int evaluation::scan_number(int t, bool expect_operand, bool after_arith) {
         const escape e = read_escape(t + 1, false);
         v = e.value;
         integer_end = t + 1 + e.length;
-    } else if (c == '0' && lower(s[t + 1]) == 'b') {
+    } else if (c == '0' && case_folded(s[t + 1]) == 'b') {
         const digits_reading d = read_binary_digits(s + t + 2);
         v = static_cast<int64_t>(d.value);
         integer_end = t + 2 + d.length;
         if (d.length > 0) add_hint(hint_binary);
-    } else if (c == '0' && lower(s[t + 1]) == 'o') {
+    } else if (c == '0' && case_folded(s[t + 1]) == 'o') {
         const digits_reading d = read_octal_digits(s + t + 2);
         v = static_cast<int64_t>(d.value);
         integer_end = t + 2 + d.length;
@@ -328,7 +319,7 @@ int evaluation::scan_number(int t, bool expect_operand, bool after_arith) {
         if (r.converted) {
             v = r.value;
             integer_end = t + r.length;
-            if (c == '0' && lower(s[t + 1]) == 'x') add_hint(hint_hex);
+            if (c == '0' && case_folded(s[t + 1]) == 'x') add_hint(hint_hex);
         }
     }
     // The float reading and the literal forms that extend it.
@@ -349,18 +340,9 @@ int evaluation::scan_number(int t, bool expect_operand, bool after_arith) {
         return tok_error;
     }
     if (!integer_failed && integer_end >= float_end) return push_integer(t, v, integer_end);
-    value* slot = push(t);
-    if (!slot) return tok_error;
-    slot->type = type_real;
-    if (expect_operand && after_arith && s[float_end] == '%') {
-        slot->type = type_percent;
-        ++float_end;
-    }
-    slot->integer = 0;
-    slot->real = x;
-    release_text(c_.spare_texts_, slot->text);
-    slot->end = c_.cursor_ = float_end;
-    return tok_operand;
+    if (expect_operand && after_arith && s[float_end] == '%')
+        return push_real(t, x, float_end + 1, type_percent);
+    return push_real(t, x, float_end);
 }
 
 // "#" where an operand is expected: the diameter in millimetres of that American
@@ -372,12 +354,5 @@ int evaluation::scan_wire_gauge(int t) {
         return tok_error;
     }
     const float_reading n = read_c_double(s + t + 1);
-    value* slot = push(t);
-    if (!slot) return tok_error;
-    slot->type = type_real;
-    slot->integer = 0;
-    slot->real = awg_diameter(n.value);
-    release_text(c_.spare_texts_, slot->text);
-    slot->end = c_.cursor_ = t + 1 + n.length;
-    return tok_operand;
+    return push_real(t, awg_diameter(n.value), t + 1 + n.length);
 }
