@@ -7,6 +7,7 @@
 // byte for byte (unsigned, no case folding, no locale).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -72,6 +73,12 @@ class TRegExp {
     // subject (then status() becomes kInvalidParameter). The registers point into subject,
     // which must stay unchanged while they are used.
     bool Exec(const char* subject);
+    // The same search over the length bytes at subject, which need not be
+    // followed by a zero byte (nothing past them is read). For callers that
+    // know the length: no pass over the subject is spent on finding it. A zero
+    // byte among them is a character like any other, which only `.` and
+    // `[^...]` match.
+    bool Exec(const char* subject, std::size_t length);
 
     // Expands tmpl with the registers of the last successful Exec into out
     // (capacity bytes, always zero-terminated) and returns the length, at most
@@ -129,6 +136,8 @@ class TRegExp {
     int LastOccurrence(int node) const;
 
     // Matcher (regexpmatch.cpp).
+    bool Usable(const char* subject, std::size_t length);
+    bool Run(const char* subject, std::size_t length);
     bool Search(int last_start);
     bool Attempt(int start);
     void Replay(int start);
@@ -164,7 +173,8 @@ class TRegExp {
     std::uint64_t* set_bits_ = nullptr;    // 4 words per set
     std::unique_ptr<unsigned char[]> tables_heap_;
     alignas(std::uint64_t) unsigned char tables_inline_[512];
-    std::uint64_t start_bits_[4] = {};  // bytes (0 = end) where an attempt may succeed
+    std::uint64_t start_bits_[4] = {};  // bytes where an attempt may succeed
+    bool start_at_end_ = false;         // an attempt at the subject end may succeed
     bool start_filter_ = false;
     bool start_bytes_known_ = false;  // worked out on the first search that needs them
     int node_count_ = 0;
@@ -174,7 +184,7 @@ class TRegExp {
     int lead_rep_ = 0;      // simple repetition every attempt begins with, or 0
     int lead_run_end_ = 0;  // end of its run in the current attempt
     // A text every match passes, and the bytes that an attempt can consume
-    // before it first reaches that text (byte 0 never counts).
+    // before it first reaches that text.
     int literal_node_ = 0;  // its RX_TEXT node, or 0
     int literal_length_ = 0;
     std::uint64_t before_literal_[4] = {};

@@ -205,7 +205,7 @@ step:
             case RX_EMPTY: break;
             case RX_TEXT: {
                 const unsigned char* text = code + at + kHeader;
-                if (s[pos] != text[0]) goto fail;
+                if (pos >= len || s[pos] != text[0]) goto fail;
                 int n = 1;
                 if (text[1] != 0) {
                     n = static_cast<int>(std::strlen(reinterpret_cast<const char*>(text)));
@@ -408,7 +408,8 @@ bool TRegExp::Search(int last_start) {
                 }
                 from = static_cast<int>(static_cast<const unsigned char*>(hit) - s);
             } else if (start_bytes) {
-                while (from <= to && !TestBit(start_bits_, s[from])) ++from;
+                while (from <= to && from < length_ && !TestBit(start_bits_, s[from])) ++from;
+                if (from == length_ && !start_at_end_) from = to + 1;
                 if (from > to) break;
             }
             if (Attempt(from)) return true;
@@ -418,24 +419,42 @@ bool TRegExp::Search(int last_start) {
     return false;
 }
 
-bool TRegExp::Exec(const char* subject) {
-    if (program_ == nullptr || subject == nullptr || program_->code[0] != kMagic) {
+// False, with status kInvalidParameter, when there is nothing to search with
+// or the subject is null or too long; otherwise clears the registers.
+bool TRegExp::Usable(const char* subject, std::size_t length) {
+    if (program_ == nullptr || subject == nullptr || program_->code[0] != kMagic ||
+        length > kMaxSubject) {
         status_ = kInvalidParameter;
         return false;
     }
-    // One pass finds the length and, on the way, the first key byte.
+    for (int r = 0; r < kGroups; ++r) program_->group_start[r] = program_->group_end[r] = nullptr;
+    return true;
+}
+
+bool TRegExp::Exec(const char* subject) {
+    if (program_ == nullptr || subject == nullptr) return Usable(subject, 0);
+    // One pass finds the length and, on the way, the first key byte: a
+    // subject without it holds no match, and then the pass ends there.
     const unsigned char key = start_filters_ ? key_byte_ : 0;
     const char* stop = key != 0 ? strchrnul(subject, key) : subject;
     const std::size_t length = static_cast<std::size_t>(stop - subject) + std::strlen(stop);
-    if (length > kMaxSubject) {
-        status_ = kInvalidParameter;
-        return false;
-    }
+    if (!Usable(subject, length)) return false;
+    if (key != 0 && *stop == 0) return false;
+    return Run(subject, length);
+}
+
+bool TRegExp::Exec(const char* subject, std::size_t length) {
+    if (!Usable(subject, length)) return false;
+    const unsigned char key = start_filters_ ? key_byte_ : 0;
+    if (key != 0 && std::memchr(subject, key, length) == nullptr) return false;
+    return Run(subject, length);
+}
+
+// The search over a subject of known length, once the key byte is known to be there.
+bool TRegExp::Run(const char* subject, std::size_t length) {
     const RegProgram& p = *program_;
     start_registers_ = program_->group_start;
     end_registers_ = program_->group_end;
-    for (int r = 0; r < kGroups; ++r) start_registers_[r] = end_registers_[r] = nullptr;
-    if (key != 0 && *stop == 0) return false;  // no key byte, no match
     // The required text; when it is the literal, the search for the literal's
     // first occurrence settles the same question.
     const bool literal_search = start_filters_ && literal_ranges_ && !p.anchored;

@@ -1,5 +1,7 @@
 #include "apps/pemrix/recompute.h"
 
+#include <algorithm>
+
 #include "apps/pemrix/print_scan.h"
 #include "engine/calculator.h"
 #include "platform/codepage.h"
@@ -27,10 +29,11 @@ static_assert(kCalculatorOptions == 22);
 
 constexpr int kBufferSize = static_cast<int>(kMaxText) + 1;
 
-// A box text as the engine reads it: the code page's bytes, at most kMaxText.
+// A box text as the engine reads it: the code page's bytes, at most kMaxText,
+// ending at a zero byte as every zero-terminated reading of it would.
 std::string EngineText(const std::string& utf8) {
     std::string text = codepage::utf8_to_ansi(utf8);
-    if (text.size() > kMaxText) text.resize(kMaxText);
+    text.resize(std::min({text.size(), kMaxText, text.find('\0')}));
     return text;
 }
 
@@ -52,7 +55,7 @@ void RegExpMode(const std::string& source, const std::string& pattern, const std
     if (!re.program())
         message = re.ErrorText();
     else
-        matched = re.Exec(source.c_str());
+        matched = re.Exec(source.data(), source.size());
 
     char buffer[kBufferSize];
     for (int row = 0; row < kRowCount; ++row) {

@@ -12,7 +12,7 @@ import re
 import subprocess
 import sys
 
-ENGINES = ["TRegExp", "PCRE2", "PCRE2-JIT", "RE2", "std::regex", "glibc"]
+ENGINES = ["TRegExp", "TRegExp-cstr", "PCRE2", "PCRE2-JIT", "RE2", "Boost", "std::regex", "glibc"]
 MODES = ["compile+search", "search"]
 
 
