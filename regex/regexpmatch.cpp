@@ -331,8 +331,7 @@ int TRegExp::Lookahead(int next) const {
 // at its boundaries; the boundary met last wins.
 void TRegExp::Replay(int start) {
     const unsigned char* code = program_->code;
-    for (int r = 0; r < kGroups; ++r) start_registers_[r] = end_registers_[r] = nullptr;
-    std::size_t k = 0;
+    std::size_t k = 0;  // the registers are clear: Exec cleared them, and only a success writes
     int pos = start;
     for (int at = 1; at != 0 && code[at] != RX_END;) {
         const unsigned char op = code[at];
