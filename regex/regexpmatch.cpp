@@ -46,6 +46,7 @@
 #include "regex/regexpclass.h"
 #include "regex/regexpcode.h"
 #include "regex/regexpfind.h"
+#include "regex/regexpscan.h"
 
 using namespace regexp_code;
 
@@ -72,25 +73,32 @@ int TRegExp::RunEnd(int node, int pos, int limit) {
     const unsigned char* code = program_->code;
     const unsigned char* s = reinterpret_cast<const unsigned char*>(subject_start_);
     const int operand = node + kHeader;
-    int end = pos;
+    std::uint64_t take[4] = {};  // the bytes the operand takes
     switch (code[operand]) {
-        case RX_ANY: end = limit; break;
+        case RX_ANY: Spend(limit - pos); return limit;
         case RX_TEXT:
             if (code[operand + kHeader + 1] != 0) {
                 status_ = kInternal;
                 return pos;
             }
-            while (end < limit && s[end] == code[operand + kHeader]) ++end;
+            take[code[operand + kHeader] >> 6] = std::uint64_t{1} << (code[operand + kHeader] & 63);
             break;
         case RX_IN_SET:
         case RX_NOT_IN_SET: {
             const std::uint64_t* bits = SetBits(operand);
             const bool in = code[operand] == RX_IN_SET;
-            while (end < limit && TestBit(bits, s[end]) == in) ++end;
+            for (int i = 0; i < 4; ++i) take[i] = in ? bits[i] : ~bits[i];
             break;
         }
         default: status_ = kInternal; return pos;
     }
+    // Short runs, the common case while backtracking, end within a few bytes.
+    const int quick = std::min(limit, pos + 16);
+    int end = pos;
+    while (end < quick && TestBit(take, s[end])) ++end;
+    if (end == quick && end < limit)
+        end = static_cast<int>(regexp_scan::RunEnd(s, static_cast<std::size_t>(end),
+                                                   static_cast<std::size_t>(limit), take));
     Spend(end - pos);
     return end;
 }

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "regex/regexpclass.h"
@@ -85,6 +86,43 @@ TEST(RegExpSubjectLength, BytesPastTheLengthDoNotCount) {
         // The longer buffer must not be read past the length either.
         TRegExp again(c.pattern);
         EXPECT_EQ(CountedMatchText(again, buffer.data(), c.length), c.expected) << c.pattern;
+    }
+}
+
+// Long runs of a simple repetition are screened many bytes at a time: the run
+// must end at the first byte its class does not take, or at the subject end,
+// at every run length around the screen's width and for classes of one, three
+// and four ranges (the last tested byte by byte).
+TEST(RegExpSubjectLength, RunsEndAtTheFirstByteOutsideTheClass) {
+    struct Class {
+        const char* pattern;  // anchored run: the match is the run itself
+        const char* taken;    // the bytes the class takes
+    };
+    const Class classes[] = {
+        {"^a*", "a"},
+        {"^[^\n]*", nullptr},  // every byte but the line feed
+        {"^[0-9a-fx]*", "0123456789abcdefx"},
+        {"^[0-9a-fxz]+", "0123456789abcdefxz"},
+    };
+    std::mt19937 rng(99);
+    for (const Class& c : classes) {
+        const std::string taken = c.taken ? c.taken : "abcxyz019 \t";
+        for (std::size_t run = 0; run <= 200; ++run) {
+            std::string subject;
+            for (std::size_t i = 0; i < run; ++i) subject += taken[rng() % taken.size()];
+            const std::size_t stop = subject.size();
+            if (run % 3 != 0) subject += c.taken ? "\nwa" : "\nab";  // a stop byte, then more
+            const std::size_t end =
+                c.taken ? subject.find_first_not_of(c.taken) : subject.find('\n');
+            const std::size_t expected_end = end == std::string::npos ? subject.size() : end;
+            ASSERT_EQ(expected_end, stop);
+            const bool empty_fails = c.pattern[std::strlen(c.pattern) - 1] == '+' && stop == 0;
+            const std::string expected =
+                empty_fails ? "none" : "[0," + std::to_string(expected_end) + "]";
+            for (bool filters : {true, false})
+                ASSERT_EQ(Counted(c.pattern, subject, filters), expected)
+                    << c.pattern << " run " << run;
+        }
     }
 }
 
