@@ -4,7 +4,8 @@ set -eu
 packages="g++ cmake ninja-build pkg-config clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev libxkbcommon-dev fonts-liberation fontconfig locales
-  libmuparser-dev libpcre2-dev libre2-dev libboost-regex-dev"
+  libmuparser-dev libpcre2-dev libre2-dev libboost-regex-dev
+  xvfb openbox x11-xkb-utils libx11-dev libxtst-dev"
 missing=""
 for p in $packages; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -1,0 +1,79 @@
+// What a test sees of and does to the windows on an X server: the properties the
+// window manager and the desktop read (title, class, frame, allowed actions),
+// real key events through the XTest extension, and screenshots.
+#pragma once
+
+#include <sys/types.h>
+
+#include <QImage>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+typedef struct _XDisplay Display;
+typedef unsigned long XWindow;  // an X window id
+typedef unsigned long XKeySym;
+typedef unsigned char XKeyCode;
+
+namespace desktop {
+
+using namespace std::chrono_literals;
+
+// Polls condition, letting the server and the programs run in between, until it
+// holds or timeout passes; returns its last value.
+bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 5s);
+
+// The managed top-level windows (the window manager's client list) of process pid,
+// in the order the window manager lists them.
+std::vector<XWindow> WindowsOf(Display* display, pid_t pid);
+// The first window of pid whose title satisfies accept (any title when accept is
+// empty), waiting up to timeout for it to appear; 0 when none did.
+XWindow WaitForWindow(Display* display, pid_t pid,
+                      const std::function<bool(const std::string&)>& accept = {},
+                      std::chrono::milliseconds timeout = 10s);
+
+// The UTF-8 title the window manager shows (_NET_WM_NAME, else WM_NAME).
+std::string Title(Display* display, XWindow window);
+// WM_CLASS: instance and class name.
+std::pair<std::string, std::string> WindowClass(Display* display, XWindow window);
+// The window manager's allowed actions, as atom names ("_NET_WM_ACTION_RESIZE", ...).
+std::vector<std::string> AllowedActions(Display* display, XWindow window);
+// True when the window's size hints fix its size (minimum equals maximum).
+bool HasFixedSize(Display* display, XWindow window);
+
+struct Rect {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const Rect&) const = default;
+};
+// The client area in root coordinates.
+Rect ClientRect(Display* display, XWindow window);
+// The client area with the window manager's frame around it (_NET_FRAME_EXTENTS).
+Rect FrameRect(Display* display, XWindow window);
+
+// The window that has the input focus according to the window manager.
+XWindow ActiveWindow(Display* display);
+// Asks the window manager to activate window, and waits until it is active.
+bool Activate(Display* display, XWindow window);
+// Asks the window manager to close window, as its close box does.
+void RequestClose(Display* display, XWindow window);
+
+// The key that produces keysym in the current layout, 0 when none does; take it
+// before switching layouts to press "the same physical key" afterwards.
+XKeyCode KeycodeOf(Display* display, XKeySym keysym);
+// Presses key with the given modifier keys held (keysyms such as XK_Control_L,
+// XK_Alt_L, XK_Shift_L), then releases all, as one chord.
+void PressKey(Display* display, XKeyCode key, const std::vector<XKeySym>& modifiers = {});
+// Presses the key that produces keysym in the current layout (with Shift where
+// the layout needs it), holding modifiers.
+void PressKeysym(Display* display, XKeySym keysym, const std::vector<XKeySym>& modifiers = {});
+// Types UTF-8 text key by key; characters that no key of the layout produces are
+// typed through a spare key code mapped to them for the moment.
+void TypeText(Display* display, const std::string& utf8);
+
+// The window's pixels as the server shows them (its frame excluded).
+QImage Screenshot(Display* display, XWindow window);
+
+}  // namespace desktop
