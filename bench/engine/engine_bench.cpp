@@ -155,14 +155,20 @@ void muparser_prefixes(benchmark::State& state, const std::vector<std::string>& 
         for (const std::string& t : texts) benchmark::DoNotOptimize(muparser_once(p, t));
 }
 
-// Keeps each run's time per iteration, for the table of ratios.
+// Keeps each benchmark's processor time per iteration, for the table of ratios:
+// the median when it ran repeatedly. Processor time, because a machine shared
+// with other work stretches the wall-clock time of both sides unevenly.
 class ratio_reporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration)
-                nanoseconds[r.benchmark_name()] =
-                    r.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(r.time_unit);
+        for (const Run& r : runs) {
+            const std::string name = r.run_name.str();
+            const bool keep = r.run_type == Run::RT_Aggregate ? r.aggregate_name == "median"
+                                                              : nanoseconds.count(name) == 0;
+            if (keep)
+                nanoseconds[name] =
+                    r.GetAdjustedCPUTime() * 1e9 / benchmark::GetTimeUnitMultiplier(r.time_unit);
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> nanoseconds;

@@ -22,25 +22,11 @@ std::unique_ptr<char[]> Exact(const std::string& text) {
     return block;
 }
 
-// As MatchText, for a subject of the given length.
-std::string CountedMatchText(TRegExp& re, const char* subject, std::size_t length) {
-    if (!re.Exec(subject, length)) return "none";
-    std::string out;
-    auto spans = Registers(re, subject);
-    for (int r = 0; r < 18; ++r) {
-        if (spans[r].first < 0 && spans[r].second < 0) continue;
-        if (!out.empty()) out += ' ';
-        if (r > 0) out += "g" + std::to_string(r);
-        out += "[" + std::to_string(spans[r].first) + "," + std::to_string(spans[r].second) + "]";
-    }
-    return out;
-}
-
 std::string Counted(const char* pattern, const std::string& subject, bool filters = true) {
     TRegExp re(pattern);
     re.SetStartFilters(filters);
     const auto block = Exact(subject);
-    return CountedMatchText(re, block.get(), subject.size());
+    return MatchText(re, block.get(), subject.size());
 }
 
 TEST(RegExpSubjectLength, SameAsZeroTerminatedOnRandomPatterns) {
@@ -81,11 +67,11 @@ TEST(RegExpSubjectLength, BytesPastTheLengthDoNotCount) {
     for (const Case& c : cases) {
         TRegExp re(c.pattern);
         const auto block = Exact(buffer.substr(0, c.length));
-        EXPECT_EQ(CountedMatchText(re, block.get(), c.length), c.expected)
+        EXPECT_EQ(MatchText(re, block.get(), c.length), c.expected)
             << c.pattern << " over " << c.length << " bytes";
         // The longer buffer must not be read past the length either.
         TRegExp again(c.pattern);
-        EXPECT_EQ(CountedMatchText(again, buffer.data(), c.length), c.expected) << c.pattern;
+        EXPECT_EQ(MatchText(again, buffer.data(), c.length), c.expected) << c.pattern;
     }
 }
 
