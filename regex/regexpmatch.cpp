@@ -139,8 +139,11 @@ int TRegExp::Candidate(int from, int lowest, int lookahead, int next) {
     const unsigned char* s = reinterpret_cast<const unsigned char*>(subject_start_);
     for (int j = from; j >= lowest; --j) {
         if (lookahead >= 0) {
-            const void* hit =
-                memrchr(s + lowest, lookahead, static_cast<std::size_t>(j - lowest + 1));
+            // The subject end shows no character, so no candidate stands there.
+            const int top = std::min(j, length_ - 1);
+            const void* hit = top < lowest ? nullptr
+                                           : memrchr(s + lowest, lookahead,
+                                                     static_cast<std::size_t>(top - lowest + 1));
             if (hit == nullptr) {
                 Spend(j - lowest + 1);
                 return -1;
@@ -407,8 +410,12 @@ bool TRegExp::Search(int last_start) {
         }
         for (; from <= to; ++from) {
             if (first != 0) {
+                // (the character cannot stand at the subject end)
+                const int top = std::min(to, length_ - 1);
                 const void* hit =
-                    std::memchr(s + from, first, static_cast<std::size_t>(to - from) + 1);
+                    top < from
+                        ? nullptr
+                        : std::memchr(s + from, first, static_cast<std::size_t>(top - from) + 1);
                 if (hit == nullptr) {
                     from = to + 1;
                     break;

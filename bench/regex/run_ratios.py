@@ -29,7 +29,7 @@ def run_pair(binary, workload, engine, limit, repetitions):
     pattern = "^" + workload + "/" + re.sub(r"([.^$*+?()\[\]{}|\\])", r"\\\1", engine) + "/"
     try:
         proc = subprocess.run([binary, "--benchmark_filter=" + pattern,
-                               "--benchmark_min_time=0.2", "--benchmark_format=json",
+                               "--benchmark_min_time=0.1", "--benchmark_format=json",
                                "--benchmark_repetitions=%d" % repetitions],
                               capture_output=True, text=True, timeout=limit * repetitions)
     except subprocess.TimeoutExpired:
