@@ -28,6 +28,7 @@
 
 #include "regex/regexpclass.h"
 #include "regex/regexpcode.h"
+#include "regex/regexpscan.h"
 
 using namespace regexp_code;
 
@@ -340,6 +341,10 @@ int TRegExp::LastOccurrence(int node) const {
     }
     std::uint64_t bits[4] = {};
     if (!AddOperandBytes(node, bits)) return length_;
+    // A subject without any byte of the class settles it in one screened pass.
+    const std::uint64_t others[4] = {~bits[0], ~bits[1], ~bits[2], ~bits[3]};
+    const auto length = static_cast<std::size_t>(length_);
+    if (regexp_scan::RunEnd(s, 0, length, others) == length) return -1;
     for (int p = length_ - 1; p >= 0; --p)
         if (TestBit(bits, s[p])) return p;
     return -1;
