@@ -54,38 +54,6 @@ symbol* calculator::lookup(int kind, const char* name, routine_address routine) 
     return add_symbol(kind, name, length, routine);
 }
 
-namespace {
-template <class Routine>
-symbol* define(calculator& c, int kind, const char* name, Routine f) {
-    return c.lookup(kind, name, reinterpret_cast<routine_address>(f));
-}
-}  // namespace
-
-symbol* calculator::define_function(const char* name, routine_int1 f) {
-    return define(*this, kind_int1, name, f);
-}
-symbol* calculator::define_function(const char* name, routine_int2 f) {
-    return define(*this, kind_int2, name, f);
-}
-symbol* calculator::define_function(const char* name, routine_float1 f) {
-    return define(*this, kind_float1, name, f);
-}
-symbol* calculator::define_function(const char* name, routine_float2 f) {
-    return define(*this, kind_float2, name, f);
-}
-symbol* calculator::define_function(const char* name, routine_float3 f) {
-    return define(*this, kind_float3, name, f);
-}
-symbol* calculator::define_function(const char* name, routine_double2_int f) {
-    return define(*this, kind_double2_int, name, f);
-}
-symbol* calculator::define_function(const char* name, routine_format f) {
-    return define(*this, kind_format, name, f);
-}
-symbol* calculator::define_function(const char* name, routine_text f) {
-    return define(*this, kind_text, name, f);
-}
-
 symbol* calculator::define_function(const char* name, routine_float1_bound f, void* context) {
     size_t length = std::strlen(name);
     if (symbol* s = find_symbol(name, length)) return s;  // the first meaning stays

@@ -16,7 +16,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 
 static_assert(std::numeric_limits<long double>::digits == 64 &&
                   std::numeric_limits<long double>::max_exponent == 16384,
@@ -40,16 +42,17 @@ struct value {
 };
 
 // Registration kinds: how arguments and result pass between evaluator and routine.
+// Each function kind has its routine type below; kind_of pairs them.
 enum : uint8_t {
     kind_variable = 0,
-    kind_int1 = 1,          // int64_t f(int64_t)
-    kind_int2 = 2,          // int64_t f(int64_t, int64_t)
-    kind_float1 = 3,        // long double f(long double)
-    kind_float2 = 4,        // long double f(long double, long double)
-    kind_float3 = 5,        // long double f(long double, long double, long double)
-    kind_double2_int = 6,   // int64_t f(double, double, int64_t)
-    kind_format = 7,        // int64_t f(char out[256], const char* format, int count, const value* args)
-    kind_text = 8,          // int64_t f(const char* text)
+    kind_int1 = 1,
+    kind_int2 = 2,
+    kind_float1 = 3,
+    kind_float2 = 4,
+    kind_float3 = 5,
+    kind_double2_int = 6,
+    kind_format = 7,
+    kind_text = 8,
 };
 
 using routine_int1 = int64_t (*)(int64_t);
@@ -69,6 +72,31 @@ using routine_float1_bound = long double (*)(void* context, long double);
 
 // Untyped routine address, cast back by kind.
 using routine_address = void (*)();
+
+// The routine type of each function kind, in kind order from kind_int1: the one
+// place that pairs kinds and types.
+using routine_types = std::tuple<routine_int1, routine_int2, routine_float1, routine_float2,
+                                 routine_float3, routine_double2_int, routine_format, routine_text>;
+
+// The routine type of a function kind.
+template <uint8_t kind>
+using routine_of = std::tuple_element_t<kind - kind_int1, routine_types>;
+
+// The kind of a routine type; kind_variable for any other type.
+template <class Routine>
+inline constexpr uint8_t kind_of = []<size_t... i>(std::index_sequence<i...>) {
+    uint8_t kind = kind_variable;
+    ((kind =
+          std::is_same_v<Routine, std::tuple_element_t<i, routine_types>> ? kind_int1 + i : kind),
+     ...);
+    return kind;
+}
+(std::make_index_sequence<std::tuple_size_v<routine_types>>{});
+static_assert(kind_of<routine_of<kind_text>> == kind_text);
+
+template <class Routine>
+concept registrable_routine = kind_of<Routine>
+!= kind_variable;
 
 // One entry of the symbol table.
 struct symbol {
@@ -106,7 +134,7 @@ class calculator;
 using library_routine = void (*)(calculator&);
 
 class calculator {
-public:
+  public:
     static constexpr int stack_size = 256;
     static constexpr int bucket_count = 1013;
     static constexpr int text_size = 256;
@@ -126,14 +154,11 @@ public:
     // Finds the symbol of `name`, creating it with `kind` and `routine` when new.
     symbol* lookup(int kind, const char* name, routine_address routine);
 
-    symbol* define_function(const char* name, routine_int1 f);
-    symbol* define_function(const char* name, routine_int2 f);
-    symbol* define_function(const char* name, routine_float1 f);
-    symbol* define_function(const char* name, routine_float2 f);
-    symbol* define_function(const char* name, routine_float3 f);
-    symbol* define_function(const char* name, routine_double2_int f);
-    symbol* define_function(const char* name, routine_format f);
-    symbol* define_function(const char* name, routine_text f);
+    // Registers a routine under the kind of its type (kind_of).
+    template <registrable_routine Routine>
+    symbol* define_function(const char* name, Routine f) {
+        return lookup(kind_of<Routine>, name, reinterpret_cast<routine_address>(f));
+    }
     symbol* define_function(const char* name, routine_float1_bound f, void* context);
 
     void define_real(const char* name, long double x);
@@ -159,7 +184,7 @@ public:
     char error_text[text_size] = {};
     char result_text[text_size] = {};
 
-private:
+  private:
     friend class evaluation;
     symbol* find_symbol(const char* name, size_t length) const;
     symbol* add_symbol(int kind, const char* name, size_t length, routine_address routine);

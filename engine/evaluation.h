@@ -43,6 +43,7 @@ class evaluation {
     // Value stack pushes of the scanner; null after "stack overflow" at `position`.
     value* push(int position);
     int push_integer(int t, int64_t n, int end);
+    int push_real(int t, long double x, int end, uint8_t type = type_real);
     int push_text(int t, const char* chars, int length, int end);
 
     // Evaluator.

@@ -3,7 +3,9 @@
 // closing parenthesis or the end forces them to be applied.
 #include <charconv>
 #include <cstring>
+#include <iterator>
 #include <limits>
+#include <utility>
 
 #include "engine/evaluation.h"
 #include "engine/numeric.h"
@@ -42,6 +44,21 @@ constexpr arity kArity[] = {
     {-1, "Function should take one or more arguments"},
     {1, "Function should take one argument"},
 };
+static_assert(std::size(kArity) == kind_int1 + std::tuple_size_v<routine_types>);
+
+template <class Result, class... Parameters>
+constexpr int parameter_count(Result (*)(Parameters...)) {
+    return sizeof...(Parameters);
+}
+// A kind of fixed arity takes as many arguments as its routine has parameters.
+template <uint8_t kind>
+constexpr bool arity_matches_routine() {
+    return kind == kind_format ? kArity[kind].count == -1
+                               : kArity[kind].count == parameter_count(routine_of<kind>{});
+}
+static_assert([]<size_t... i>(std::index_sequence<i...>) {
+    return (arity_matches_routine<kind_int1 + i>() && ...);
+}(std::make_index_sequence<std::tuple_size_v<routine_types>>{}));
 
 }  // namespace
 
@@ -154,30 +171,32 @@ evaluation::step evaluation::call_function() {
     const routine_address r = f->routine;
     switch (f->kind) {
         case kind_int1:
-            slot.integer = reinterpret_cast<routine_int1>(r)(as_integer(a[0]));
+            slot.integer = reinterpret_cast<routine_of<kind_int1>>(r)(as_integer(a[0]));
             slot.type = type_integer;
             break;
         case kind_int2:
-            slot.integer = reinterpret_cast<routine_int2>(r)(as_integer(a[0]), as_integer(a[1]));
+            slot.integer =
+                reinterpret_cast<routine_of<kind_int2>>(r)(as_integer(a[0]), as_integer(a[1]));
             slot.type = type_integer;
             break;
         case kind_float1:
             slot.real = f->context
                             ? reinterpret_cast<routine_float1_bound>(r)(f->context, as_float(a[0]))
-                            : reinterpret_cast<routine_float1>(r)(as_float(a[0]));
+                            : reinterpret_cast<routine_of<kind_float1>>(r)(as_float(a[0]));
             slot.type = type_real;
             break;
         case kind_float2:
-            slot.real = reinterpret_cast<routine_float2>(r)(as_float(a[0]), as_float(a[1]));
+            slot.real =
+                reinterpret_cast<routine_of<kind_float2>>(r)(as_float(a[0]), as_float(a[1]));
             slot.type = type_real;
             break;
         case kind_float3:
-            slot.real =
-                reinterpret_cast<routine_float3>(r)(as_float(a[0]), as_float(a[1]), as_float(a[2]));
+            slot.real = reinterpret_cast<routine_of<kind_float3>>(r)(as_float(a[0]), as_float(a[1]),
+                                                                     as_float(a[2]));
             slot.type = type_real;
             break;
         case kind_double2_int:
-            slot.integer = reinterpret_cast<routine_double2_int>(r)(
+            slot.integer = reinterpret_cast<routine_of<kind_double2_int>>(r)(
                 static_cast<double>(as_float(a[0])), static_cast<double>(as_float(a[1])),
                 as_integer(a[2]));
             slot.type = type_integer;
@@ -190,7 +209,7 @@ evaluation::step evaluation::call_function() {
             slot.type = type_text;
             slot.integer = 0;
             const char* format = a[0].type == type_text ? a[0].text : nullptr;
-            reinterpret_cast<routine_format>(r)(slot.text, format, n - 1, a + 1);
+            reinterpret_cast<routine_of<kind_format>>(r)(slot.text, format, n - 1, a + 1);
             slot.text[calculator::text_size - 1] = '\0';
             copy_into(c_.result_text, slot.text);
             if (n >= 2) {
@@ -202,8 +221,8 @@ evaluation::step evaluation::call_function() {
             break;
         }
         case kind_text:
-            slot.integer =
-                reinterpret_cast<routine_text>(r)(a[0].type == type_text ? a[0].text : nullptr);
+            slot.integer = reinterpret_cast<routine_of<kind_text>>(r)(
+                a[0].type == type_text ? a[0].text : nullptr);
             slot.type = type_integer;
             break;
         default: break;

@@ -4,6 +4,7 @@
 // A number is read twice from its first character: as an integer (the C
 // conversion "%Li" or a prefixed digit run) and as a float (strtod's double).
 // The reading that goes further wins; a tie goes to the integer.
+#include "engine/char_classes.h"
 #include "engine/evaluation.h"
 #include "engine/number_readers.h"
 #include "engine/numeric.h"
@@ -11,13 +12,6 @@
 #include "engine/tokens.h"
 
 namespace {
-
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
-char lower(char c) {
-    return static_cast<char>(c | 0x20);
-}
 
 // Multipliers: each holds the double nearest the number shown, widened.
 constexpr long double kDegreeUnits[] = {
@@ -113,10 +107,7 @@ evaluation::escape evaluation::read_escape(int at, bool wide) {
             const int max_length = 1 + (wide ? 4 : 2);
             e.length = 1;
             while (e.length < max_length && e.value < limit) {
-                const char c = s[e.length];
-                int d = is_digit(c)                            ? c - '0'
-                        : (lower(c) >= 'a' && lower(c) <= 'f') ? lower(c) - 'a' + 10
-                                                               : -1;
+                const int d = hex_value(s[e.length]);
                 if (d < 0) break;
                 e.value = e.value * 16 + d;
                 ++e.length;
@@ -254,15 +245,38 @@ void evaluation::read_suffix_digits(long double unit, long double& x, int& end) 
     add_hint(hint_suffix);
 }
 
-// Plain decimal integer from 1 to 9, the common case, read at once: when what
-// follows the digits can neither continue the float nor start a degrees, time or
-// suffix form, both readings end together and the integer wins. Returns the end,
-// or 0 when the general rule must decide.
-static int plain_integer_end(const char* s, int t, uint32_t options, int64_t& v) {
-    if (options & option_forced_float) return 0;
+// A plain decimal number, the common case, read at once: digits alone (from 1
+// to 9 first), or digits, "." and digits, without exponent and with so few
+// digits that the float reading is one exact division. When what follows can
+// neither continue the number nor start a degrees, time or suffix form, the
+// general rule decides the same way: digits alone end both readings together
+// and the integer wins (a forced float has no integer reading), and after a
+// "." the float reading goes further. `end` is 0 when the general rule must
+// decide.
+struct plain_number {
+    int end = 0;
+    bool real = false;
+    int64_t integer = 0;
+    long double value = 0;
+};
+
+static plain_number read_plain_number(const char* s, int t, uint32_t options) {
+    constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
+                                  1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+    plain_number p;
     int end = t;
     uint64_t n = 0;
     while (is_digit(s[end]) && end - t < 18) n = n * 10 + static_cast<uint64_t>(s[end++] - '0');
+    const int whole_digits = end - t;
+    int fraction_digits = 0;
+    if (s[end] == '.') {
+        const int dot = end++;
+        while (is_digit(s[end]) && end - t < 19) n = n * 10 + static_cast<uint64_t>(s[end++] - '0');
+        fraction_digits = end - dot - 1;
+        if (whole_digits + fraction_digits == 0) return p;
+    } else if (whole_digits == 0 || s[t] == '0') {
+        return p;  // a leading zero: octal, a prefix, or zero itself
+    }
     switch (s[end]) {
         case '0':
         case '1':
@@ -280,23 +294,34 @@ static int plain_integer_end(const char* s, int t, uint32_t options, int64_t& v)
         case '\'':
         case '`':
         case '"':
-        case ':': return 0;
+        case ':': return p;
         default: break;
     }
     if ((options & (option_suffixes | option_inch)) && (scale_of(s[end]) != 0 || s[end] == 'd'))
-        return 0;
-    v = static_cast<int64_t>(n);
-    return end;
+        return p;
+    p.real = s[t + whole_digits] == '.' || (options & option_forced_float);
+    if (!p.real) {
+        p.integer = static_cast<int64_t>(n);
+    } else {
+        if (n > uint64_t{1} << 53) return p;
+        p.value = static_cast<double>(n) / kPowers[fraction_digits];
+    }
+    p.end = end;
+    return p;
 }
 
 // A number: "$", ".", a digit or a backslash at t.
 int evaluation::scan_number(int t, bool expect_operand, bool after_arith) {
     const char* s = text();
     const char c = s[t];
-    if (c >= '1' && c <= '9') {
-        int64_t n = 0;
-        if (const int end = plain_integer_end(s, t, c_.options, n)) return push_integer(t, n, end);
-    }
+    // A real operand ending at `end`, or a percentage where a share is meant.
+    auto push_float = [&](long double x, int end) {
+        if (expect_operand && after_arith && s[end] == '%')
+            return push_real(t, x, end + 1, type_percent);
+        return push_real(t, x, end);
+    };
+    if (const plain_number p = read_plain_number(s, t, c_.options); p.end != 0)
+        return p.real ? push_float(p.value, p.end) : push_integer(t, p.integer, p.end);
     // The integer reading.
     bool integer_failed = false;
     int64_t v = 0;
@@ -305,12 +330,12 @@ int evaluation::scan_number(int t, bool expect_operand, bool after_arith) {
         const escape e = read_escape(t + 1, false);
         v = e.value;
         integer_end = t + 1 + e.length;
-    } else if (c == '0' && lower(s[t + 1]) == 'b') {
+    } else if (c == '0' && case_folded(s[t + 1]) == 'b') {
         const digits_reading d = read_binary_digits(s + t + 2);
         v = static_cast<int64_t>(d.value);
         integer_end = t + 2 + d.length;
         if (d.length > 0) add_hint(hint_binary);
-    } else if (c == '0' && lower(s[t + 1]) == 'o') {
+    } else if (c == '0' && case_folded(s[t + 1]) == 'o') {
         const digits_reading d = read_octal_digits(s + t + 2);
         v = static_cast<int64_t>(d.value);
         integer_end = t + 2 + d.length;
@@ -328,7 +353,7 @@ int evaluation::scan_number(int t, bool expect_operand, bool after_arith) {
         if (r.converted) {
             v = r.value;
             integer_end = t + r.length;
-            if (c == '0' && lower(s[t + 1]) == 'x') add_hint(hint_hex);
+            if (c == '0' && case_folded(s[t + 1]) == 'x') add_hint(hint_hex);
         }
     }
     // The float reading and the literal forms that extend it.
@@ -349,18 +374,7 @@ int evaluation::scan_number(int t, bool expect_operand, bool after_arith) {
         return tok_error;
     }
     if (!integer_failed && integer_end >= float_end) return push_integer(t, v, integer_end);
-    value* slot = push(t);
-    if (!slot) return tok_error;
-    slot->type = type_real;
-    if (expect_operand && after_arith && s[float_end] == '%') {
-        slot->type = type_percent;
-        ++float_end;
-    }
-    slot->integer = 0;
-    slot->real = x;
-    release_text(c_.spare_texts_, slot->text);
-    slot->end = c_.cursor_ = float_end;
-    return tok_operand;
+    return push_float(x, float_end);
 }
 
 // "#" where an operand is expected: the diameter in millimetres of that American
@@ -372,12 +386,5 @@ int evaluation::scan_wire_gauge(int t) {
         return tok_error;
     }
     const float_reading n = read_c_double(s + t + 1);
-    value* slot = push(t);
-    if (!slot) return tok_error;
-    slot->type = type_real;
-    slot->integer = 0;
-    slot->real = awg_diameter(n.value);
-    release_text(c_.spare_texts_, slot->text);
-    slot->end = c_.cursor_ = t + 1 + n.length;
-    return tok_operand;
+    return push_real(t, awg_diameter(n.value), t + 1 + n.length);
 }

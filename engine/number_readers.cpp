@@ -10,28 +10,13 @@
 #include <cstring>
 #include <limits>
 
+#include "engine/char_classes.h"
+
 namespace {
-
-// The C locale's white space, as isspace sees it there.
-bool is_c_space(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// Value of a hexadecimal digit of either case, or -1.
-int hex_value(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    unsigned lower = static_cast<unsigned char>(c) | 0x20u;
-    if (lower >= 'a' && lower <= 'f') return static_cast<int>(lower - 'a') + 10;
-    return -1;
-}
 
 bool letters_match(const char* text, const char* lower_word) {
     for (; *lower_word; ++text, ++lower_word)
-        if ((static_cast<unsigned char>(*text) | 0x20u) != static_cast<unsigned char>(*lower_word))
-            return false;
+        if (case_folded(*text) != *lower_word) return false;
     return true;
 }
 
@@ -66,15 +51,22 @@ constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7
                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// Decimal float after the sign: digits [ "." digits ] [ e [sign] digits ], at
-// least one mantissa digit. Returns the end, or null when there is no digit.
-const char* read_decimal(const char* begin, const char* whole, bool negative, float_reading& r) {
-    const char* p = begin;
-    uint64_t mantissa = 0;  // the first 19 significant digits
-    int significant = 0;    // digits in `mantissa`
+// The digits of a float: digits [ "." digits ] [ letter [sign] digits ] in one
+// base, the exponent after the letter in decimal. Keeps the first `capacity`
+// significant digits and counts the rest.
+struct float_digits {
+    const char* end = nullptr;  // after the last character read; null: no digit
+    uint64_t mantissa = 0;      // the first significant digits
+    int significant = 0;        // digits in `mantissa`
     int64_t all_significant = 0;
-    int64_t scale = 0;     // value = mantissa * 10^(scale + exponent) when nothing dropped
+    int64_t scale = 0;     // value = mantissa * base^scale * (exponent base)^exponent
     bool dropped = false;  // a non-zero digit did not fit in `mantissa`
+    int64_t exponent = 0;
+};
+
+template <int base, int capacity>
+float_digits read_float_digits(const char* p, char exponent_letter) {
+    float_digits f;
     bool any_digit = false;
     bool in_fraction = false;
     for (;; ++p) {
@@ -82,41 +74,51 @@ const char* read_decimal(const char* begin, const char* whole, bool negative, fl
             in_fraction = true;
             continue;
         }
-        if (!is_digit(*p)) break;
+        const int d = base == 10 ? (is_digit(*p) ? *p - '0' : -1) : hex_value(*p);
+        if (d < 0) break;
         any_digit = true;
-        int d = *p - '0';
-        if (significant == 0 && d == 0) {
-            if (in_fraction) --scale;  // a leading zero of the fraction
+        if (f.significant == 0 && d == 0) {
+            if (in_fraction) --f.scale;  // a leading zero of the fraction
             continue;
         }
-        ++all_significant;
-        if (significant < 19) {
-            mantissa = mantissa * 10 + static_cast<uint64_t>(d);
-            ++significant;
-            if (in_fraction) --scale;
+        ++f.all_significant;
+        if (f.significant < capacity) {
+            f.mantissa = f.mantissa * base + static_cast<uint64_t>(d);
+            ++f.significant;
+            if (in_fraction) --f.scale;
         } else {
-            dropped |= d != 0;
-            if (!in_fraction) ++scale;
+            f.dropped |= d != 0;
+            if (!in_fraction) ++f.scale;
         }
     }
-    if (!any_digit) return nullptr;
-    int64_t exponent = 0;
-    if ((*p | 0x20) == 'e') {
-        const char* after = read_exponent(p + 1, exponent);
-        if (after)
+    if (!any_digit) return f;
+    if (case_folded(*p) == exponent_letter) {
+        if (const char* after = read_exponent(p + 1, f.exponent))
             p = after;
         else
-            exponent = 0;
+            f.exponent = 0;
     }
+    f.end = p;
+    return f;
+}
+
+// Decimal float after the sign, at least one mantissa digit. Returns the end,
+// or null when there is no digit.
+const char* read_decimal(const char* begin, const char* whole, bool negative, float_reading& r) {
+    const float_digits f = read_float_digits<10, 19>(begin, 'e');
+    const char* p = f.end;
+    if (!p) return nullptr;
+    const uint64_t mantissa = f.mantissa;
+    const int significant = f.significant;
     const double sign = negative ? -1.0 : 1.0;
     r.length = static_cast<int>(p - whole);
     if (significant == 0) {
         r.value = sign * 0.0;
         return p;
     }
-    const int64_t e10 = scale + exponent;
+    const int64_t e10 = f.scale + f.exponent;
     // Exact operands and one correctly rounded operation: the correctly rounded result.
-    if (!dropped && mantissa <= (uint64_t{1} << 53) && e10 >= -22 && e10 <= 22) {
+    if (!f.dropped && mantissa <= (uint64_t{1} << 53) && e10 >= -22 && e10 <= 22) {
         double m = static_cast<double>(mantissa);
         r.value = sign * (e10 < 0 ? m / kPowersOfTen[-e10] : m * kPowersOfTen[e10]);
         return p;
@@ -148,7 +150,7 @@ const char* read_decimal(const char* begin, const char* whole, bool negative, fl
     const double magnitude = std::fabs(x);
     if (std::isinf(x)) {
         r.range_error = true;
-    } else if (magnitude == std::numeric_limits<double>::min() || all_significant > 700) {
+    } else if (magnitude == std::numeric_limits<double>::min() || f.all_significant > 700) {
         // At the smallest normal the range error depends on the digits beyond
         // double precision; a subnormal could be exact only with some 750 digits.
         r.value = c_library_strtod(whole, r.range_error);
@@ -158,47 +160,15 @@ const char* read_decimal(const char* begin, const char* whole, bool negative, fl
     return p;
 }
 
-// Hexadecimal float after the sign and "0x": hexdigits [ "." hexdigits ]
-// [ p [sign] digits ], at least one digit. Rounds to nearest-even by hand.
+// Hexadecimal float after the sign and "0x", at least one digit. Rounds to
+// nearest-even by hand.
 const char* read_hexadecimal(const char* begin, const char* whole, bool negative,
                              float_reading& r) {
-    const char* p = begin;
-    uint64_t mantissa = 0;  // the first 16 significant digits
-    int significant = 0;
-    bool sticky = false;  // a non-zero digit beyond them
-    int64_t scale = 0;    // binary exponent of the mantissa's last bit
-    bool any_digit = false;
-    bool in_fraction = false;
-    for (;; ++p) {
-        if (*p == '.' && !in_fraction) {
-            in_fraction = true;
-            continue;
-        }
-        int d = hex_value(*p);
-        if (d < 0) break;
-        any_digit = true;
-        if (significant == 0 && d == 0) {
-            if (in_fraction) scale -= 4;
-            continue;
-        }
-        if (significant < 16) {
-            mantissa = mantissa << 4 | static_cast<uint64_t>(d);
-            ++significant;
-            if (in_fraction) scale -= 4;
-        } else {
-            sticky |= d != 0;
-            if (!in_fraction) scale += 4;
-        }
-    }
-    if (!any_digit) return nullptr;
-    int64_t exponent = 0;
-    if ((*p | 0x20) == 'p') {
-        const char* after = read_exponent(p + 1, exponent);
-        if (after)
-            p = after;
-        else
-            exponent = 0;
-    }
+    const float_digits f = read_float_digits<16, 16>(begin, 'p');
+    const char* p = f.end;
+    if (!p) return nullptr;
+    uint64_t mantissa = f.mantissa;
+    const bool sticky = f.dropped;  // a non-zero digit beyond the mantissa
     r.length = static_cast<int>(p - whole);
     const double sign = negative ? -1.0 : 1.0;
     if (mantissa == 0) {
@@ -208,7 +178,7 @@ const char* read_hexadecimal(const char* begin, const char* whole, bool negative
     // Normalise: bit 63 set, the value is mantissa * 2^(top - 63).
     const int shift_up = std::countl_zero(mantissa);
     mantissa <<= shift_up;
-    int64_t top = scale + exponent + 63 - shift_up;  // exponent of the leading bit
+    int64_t top = 4 * f.scale + f.exponent + 63 - shift_up;  // exponent of the leading bit
     if (top > 1023) {
         r.value = sign * HUGE_VAL;
         r.range_error = true;
@@ -267,7 +237,7 @@ integer_reading read_c_integer(const char* text) {
     unsigned base = 10;
     if (*p == '0') {
         base = 8;
-        if ((p[1] | 0x20) == 'x') {
+        if (case_folded(p[1]) == 'x') {
             base = 16;
             p += 2;
         }
@@ -299,7 +269,8 @@ float_reading read_c_double(const char* text) {
     bool negative = *p == '-';
     if (*p == '+' || *p == '-') ++p;
     const double sign = negative ? -1.0 : 1.0;
-    if (p[0] == '0' && (p[1] | 0x20) == 'x' && read_hexadecimal(p + 2, text, negative, r)) return r;
+    if (p[0] == '0' && case_folded(p[1]) == 'x' && read_hexadecimal(p + 2, text, negative, r))
+        return r;
     if (read_decimal(p, text, negative, r)) return r;
     if (letters_match(p, "inf")) {
         r.value = sign * HUGE_VAL;
@@ -311,7 +282,8 @@ float_reading read_c_double(const char* text) {
         r.value = std::copysign(std::numeric_limits<double>::quiet_NaN(), sign);
         if (*q == '(') {
             const char* c = q + 1;
-            while (is_digit(*c) || ((*c | 0x20) >= 'a' && (*c | 0x20) <= 'z') || *c == '_') ++c;
+            while (is_digit(*c) || (case_folded(*c) >= 'a' && case_folded(*c) <= 'z') || *c == '_')
+                ++c;
             if (*c == ')') {
                 q = c + 1;
                 bool ignored = false;

@@ -3,24 +3,11 @@
 // number_literal.cpp.
 #include <cstring>
 
+#include "engine/char_classes.h"
 #include "engine/evaluation.h"
 #include "engine/text_buffers.h"
 #include "engine/tokens.h"
 #include "platform/codepage.h"
-
-namespace {
-
-bool is_c_space(char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-// Characters of a name: ASCII letters and digits, "@", "_" and "?".
-bool is_name_char(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '@' ||
-           c == '_' || c == '?';
-}
-
-}  // namespace
 
 int evaluation::next_token(bool expect_operand, bool after_arith) {
     const char* s = text();
@@ -137,6 +124,18 @@ int evaluation::push_integer(int t, int64_t n, int end) {
     v->type = type_integer;
     v->integer = n;
     v->real = 0;
+    release_text(c_.spare_texts_, v->text);
+    v->end = c_.cursor_ = end;
+    return tok_operand;
+}
+
+// A fresh real (or, with type_percent, percentage) operand; `end` becomes the cursor.
+int evaluation::push_real(int t, long double x, int end, uint8_t type) {
+    value* v = push(t);
+    if (!v) return tok_error;
+    v->type = type;
+    v->integer = 0;
+    v->real = x;
     release_text(c_.spare_texts_, v->text);
     v->end = c_.cursor_ = end;
     return tok_operand;

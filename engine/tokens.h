@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 
 enum token : int {
     tok_bottom = 0,  // the operator stack's bottom marker, never scanned
@@ -66,25 +67,48 @@ struct precedence {
     uint8_t input;
 };
 
-inline constexpr precedence kPrecedence[token_count] = {
-    {2, 0},                                            // bottom marker
-    {0, 0},   {0, 0},                                  // operand, error
-    {0, 1},                                            // end of text
-    {4, 110}, {4, 3},                                  // ( )
-    {5, 120},                                          // function name
-    {98, 99}, {98, 99}, {98, 99}, {98, 99}, {98, 99},  // postfix ++ -- !, prefix ++ --
-    {98, 99}, {98, 99}, {98, 99}, {98, 99},            // unary + -, prefix !, ~
-    {90, 95},                                          // power
-    {80, 80}, {80, 80}, {80, 80}, {80, 80}, {80, 80},  // %% * / % //
-    {70, 70}, {70, 70},                                // binary + -
-    {60, 60}, {60, 60}, {60, 60},                      // << >> >>>
-    {50, 50}, {50, 50}, {50, 50}, {50, 50},            // > >= < <=
-    {40, 40}, {40, 40},                                // equal, not equal
-    {38, 38}, {36, 36}, {34, 34},                      // and, xor, or
-    {20, 25}, {20, 25}, {20, 25}, {20, 25}, {20, 25},  // assignments
-    {20, 25}, {20, 25}, {20, 25}, {20, 25}, {20, 25}, {20, 25}, {20, 25}, {20, 25}, {8, 10},  // ;
-    {10, 15},                                                                                 // ,
+// One operator group per line, in token order.
+inline constexpr precedence kPrecedence[] = {
+    {2, 0},                                                      // bottom marker
+    {0, 0},   {0, 0},                                            // operand, error
+    {0, 1},                                                      // end of text
+    {4, 110}, {4, 3},                                            // ( )
+    {5, 120},                                                    // function name
+    {98, 99}, {98, 99}, {98, 99},                                // postfix ++ -- !
+    {98, 99}, {98, 99},                                          // prefix ++ --
+    {98, 99}, {98, 99}, {98, 99}, {98, 99},                      // unary + -, prefix !, ~
+    {90, 95},                                                    // power
+    {80, 80}, {80, 80}, {80, 80}, {80, 80}, {80, 80},            // %% * / % //
+    {70, 70}, {70, 70},                                          // binary + -
+    {60, 60}, {60, 60}, {60, 60},                                // << >> >>>
+    {50, 50}, {50, 50}, {50, 50}, {50, 50},                      // > >= < <=
+    {40, 40}, {40, 40},                                          // equal, not equal
+    {38, 38},                                                    // and
+    {36, 36},                                                    // xor
+    {34, 34},                                                    // or
+    {20, 25}, {20, 25}, {20, 25}, {20, 25}, {20, 25}, {20, 25},  // = += -= *= /= %=
+    {20, 25}, {20, 25}, {20, 25}, {20, 25}, {20, 25}, {20, 25},  // <<= >>= >>>= &= ^= |=
+    {20, 25},                                                    // **=
+    {8, 10},                                                     // ;
+    {10, 15},                                                    // ,
 };
+static_assert(std::size(kPrecedence) == token_count, "one precedence per token");
+
+// The token order the scanner and the evaluator rely on.
+static_assert(tok_bottom == 0, "the operator stack starts with a zero");
+static_assert(tok_post_increment + 1 == tok_post_decrement &&
+                  tok_post_decrement + 1 == tok_factorial,
+              "the postfix operators form one range");
+static_assert(tok_factorial < tok_pre_increment && tok_complement + 1 == tok_power,
+              "the unary operators lie from tok_post_increment up to tok_power");
+static_assert(tok_power < tok_percent_difference && tok_percent_difference < tok_multiply &&
+                  tok_multiply < tok_subtract && tok_subtract < tok_shift_left,
+              "tok_power and the range from tok_multiply to tok_subtract are arithmetic");
+static_assert(tok_shift_left + 2 == tok_shift_right_logical && tok_and + 2 == tok_or,
+              "the shifts and the bitwise operators form a range each");
+static_assert(tok_comma + 1 == token_count && tok_sequence + 1 == tok_comma &&
+                  tok_power_assign + 1 == tok_sequence,
+              "every token from tok_power on is a binary operator");
 
 // Tokens after which a following percent literal is a share of the left operand.
 inline constexpr bool is_arithmetic(int code) {
@@ -97,5 +121,6 @@ inline constexpr int compound_base(int code) {
         tok_add,       tok_subtract,   tok_multiply,    tok_divide,
         tok_remainder, tok_shift_left, tok_shift_right, tok_shift_right_logical,
         tok_and,       tok_xor,        tok_or,          tok_power};
+    static_assert(std::size(base) == tok_power_assign - tok_add_assign + 1);
     return base[code - tok_add_assign];
 }

@@ -7,6 +7,7 @@
 // byte for byte (unsigned, no case folding, no locale).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -32,17 +33,31 @@ struct RegProgram {
 
 class TRegExp {
   public:
-    // Compiles pattern (may be null: status 2). On success program() is set and
-    // status() is 0; on failure program() is null and status() holds the code.
+    // Compiles pattern (may be null: kInvalidParameter). On success program() is
+    // set and status() is kOk; on failure program() is null and status() holds
+    // the code.
     explicit TRegExp(const char* pattern);
     ~TRegExp();
     TRegExp(const TRegExp&) = delete;
     TRegExp& operator=(const TRegExp&) = delete;
 
-    // 0 "Ok", 1 "Not found", 2 "Invalid parameter", 3 "Expression too big",
-    // 4 "Out of memory", 5 "Too many subexpressions", 6 "Unmatch end parents",
-    // 7 "Invalid repeat", 8 "Nested repeat", 9 "Invalid range",
-    // 10 "Unmatch end bracket", 11 "Trailing backslash", 12 "Internal".
+    // Status codes; status() gives one as an int.
+    enum Status : int {
+        kOk = 0,
+        kNotFound = 1,  // reserved: a failed search is told by Exec's result
+        kInvalidParameter = 2,
+        kTooBig = 3,
+        kOutOfMemory = 4,
+        kTooManyGroups = 5,
+        kUnmatchedParen = 6,
+        kInvalidRepeat = 7,
+        kNestedRepeat = 8,
+        kInvalidRange = 9,
+        kUnmatchedBracket = 10,
+        kTrailingBackslash = 11,
+        kInternal = 12,
+        kStatusCount
+    };
     int status() const { return status_; }
     // The constant message of status().
     const char* ErrorText() const;
@@ -55,9 +70,15 @@ class TRegExp {
 
     // Searches subject (zero-terminated) for the leftmost match. True: the
     // registers describe it. False: no match, or no usable program / null
-    // subject (then status() becomes 2). The registers point into subject,
+    // subject (then status() becomes kInvalidParameter). The registers point into subject,
     // which must stay unchanged while they are used.
     bool Exec(const char* subject);
+    // The same search over the length bytes at subject, which need not be
+    // followed by a zero byte (nothing past them is read). For callers that
+    // know the length: no pass over the subject is spent on finding it. A zero
+    // byte among them is a character like any other, which only `.` and
+    // `[^...]` match.
+    bool Exec(const char* subject, std::size_t length);
 
     // Expands tmpl with the registers of the last successful Exec into out
     // (capacity bytes, always zero-terminated) and returns the length, at most
@@ -96,7 +117,7 @@ class TRegExp {
     unsigned char* NextNode(unsigned char* p) const;
     void LinkTail(unsigned char* p, unsigned char* target);
     void LinkOperandTail(unsigned char* p, unsigned char* target);
-    bool Fail(int code);
+    bool Fail(Status code);
     bool ParseExpression(bool in_group, Parsed& out);
     bool ParseBranch(Parsed& out);
     bool ParsePiece(Parsed& out);
@@ -115,6 +136,8 @@ class TRegExp {
     int LastOccurrence(int node) const;
 
     // Matcher (regexpmatch.cpp).
+    bool Usable(const char* subject, std::size_t length);
+    bool Run(const char* subject, std::size_t length);
     bool Search(int last_start);
     bool Attempt(int start);
     void Replay(int start);
@@ -150,7 +173,8 @@ class TRegExp {
     std::uint64_t* set_bits_ = nullptr;    // 4 words per set
     std::unique_ptr<unsigned char[]> tables_heap_;
     alignas(std::uint64_t) unsigned char tables_inline_[512];
-    std::uint64_t start_bits_[4] = {};  // bytes (0 = end) where an attempt may succeed
+    std::uint64_t start_bits_[4] = {};  // bytes where an attempt may succeed
+    bool start_at_end_ = false;         // an attempt at the subject end may succeed
     bool start_filter_ = false;
     bool start_bytes_known_ = false;  // worked out on the first search that needs them
     int node_count_ = 0;
@@ -160,7 +184,7 @@ class TRegExp {
     int lead_rep_ = 0;      // simple repetition every attempt begins with, or 0
     int lead_run_end_ = 0;  // end of its run in the current attempt
     // A text every match passes, and the bytes that an attempt can consume
-    // before it first reaches that text (byte 0 never counts).
+    // before it first reaches that text.
     int literal_node_ = 0;  // its RX_TEXT node, or 0
     int literal_length_ = 0;
     std::uint64_t before_literal_[4] = {};

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <new>
 
 #include "regex/regexpclass.h"
@@ -23,21 +24,34 @@ constexpr unsigned kStartsRep = 4;  // its first piece is a * or ? repetition
 // this large is far past the code limit anyway.
 constexpr int kSizeCeiling = 1 << 30;
 
-const char* const kMessages[] = {
-    "Ok",
-    "Not found",
-    "Invalid parameter",
-    "Expression too big",
-    "Out of memory",
-    "Too many subexpressions",
-    "Unmatch end parents",
-    "Invalid repeat",
-    "Nested repeat",
-    "Invalid range",
-    "Unmatch end bracket",
-    "Trailing backslash",
-    "Internal",
+// The message of each status code, in code order.
+struct StatusMessage {
+    TRegExp::Status code;
+    const char* text;
 };
+constexpr StatusMessage kMessages[] = {
+    {TRegExp::kOk, "Ok"},
+    {TRegExp::kNotFound, "Not found"},
+    {TRegExp::kInvalidParameter, "Invalid parameter"},
+    {TRegExp::kTooBig, "Expression too big"},
+    {TRegExp::kOutOfMemory, "Out of memory"},
+    {TRegExp::kTooManyGroups, "Too many subexpressions"},
+    {TRegExp::kUnmatchedParen, "Unmatch end parents"},
+    {TRegExp::kInvalidRepeat, "Invalid repeat"},
+    {TRegExp::kNestedRepeat, "Nested repeat"},
+    {TRegExp::kInvalidRange, "Invalid range"},
+    {TRegExp::kUnmatchedBracket, "Unmatch end bracket"},
+    {TRegExp::kTrailingBackslash, "Trailing backslash"},
+    {TRegExp::kInternal, "Internal"},
+};
+static_assert(std::size(kMessages) == TRegExp::kStatusCount, "one message per status code");
+static_assert(
+    [] {
+        for (int i = 0; i < TRegExp::kStatusCount; ++i)
+            if (kMessages[i].code != i) return false;
+        return true;
+    }(),
+    "messages in code order");
 
 bool IsMeta(char c) {
     switch (c) {
@@ -91,7 +105,7 @@ TRegExp::TRegExp(const char* pattern) {
     if (!prepared) {
         std::free(program_);
         program_ = nullptr;
-        status_ = 4;
+        status_ = kOutOfMemory;
     }
 }
 
@@ -100,13 +114,12 @@ TRegExp::~TRegExp() {
 }
 
 const char* TRegExp::ErrorText() const {
-    constexpr int count = sizeof kMessages / sizeof kMessages[0];
-    return status_ >= 0 && status_ < count ? kMessages[status_] : kMessages[12];
+    return kMessages[status_ >= 0 && status_ < kStatusCount ? status_ : kInternal].text;
 }
 
 void TRegExp::Compile(const char* pattern) {
     if (pattern == nullptr) {
-        status_ = 2;
+        status_ = kInvalidParameter;
         return;
     }
     parse_ = pattern;
@@ -117,13 +130,13 @@ void TRegExp::Compile(const char* pattern) {
     Parsed top;
     if (!ParseExpression(false, top)) return;
     if (code_size_ >= kMaxCode) {
-        status_ = 3;
+        status_ = kTooBig;
         return;
     }
     std::size_t bytes = offsetof(RegProgram, code) + static_cast<std::size_t>(code_size_);
     void* block = std::malloc(std::max(bytes, sizeof(RegProgram)));
     if (block == nullptr) {
-        status_ = 4;
+        status_ = kOutOfMemory;
         return;
     }
     program_ = new (block) RegProgram{};
@@ -135,7 +148,7 @@ void TRegExp::Compile(const char* pattern) {
     FindHints(top.flags & kStartsRep);
 }
 
-bool TRegExp::Fail(int code) {
+bool TRegExp::Fail(Status code) {
     status_ = code;
     return false;
 }
@@ -213,7 +226,7 @@ bool TRegExp::ParseExpression(bool in_group, Parsed& out) {
     int group = 0;
     unsigned char* first = nullptr;
     if (in_group) {
-        if (group_counter_ > kGroups - 1) return Fail(5);
+        if (group_counter_ > kGroups - 1) return Fail(kTooManyGroups);
         group = group_counter_++;
         first = EmitNode(static_cast<unsigned char>(RX_OPEN + group));
     }
@@ -234,10 +247,10 @@ bool TRegExp::ParseExpression(bool in_group, Parsed& out) {
     LinkTail(first, closing);
     for (unsigned char* n = first; n != nullptr; n = NextNode(n)) LinkOperandTail(n, closing);
     if (in_group) {
-        if (*parse_ != ')') return Fail(6);
+        if (*parse_ != ')') return Fail(kUnmatchedParen);
         ++parse_;
     } else if (*parse_ != 0) {
-        return Fail(*parse_ == ')' ? 6 : 12);
+        return Fail(*parse_ == ')' ? kUnmatchedParen : kInternal);
     }
     out = {first, flags};
     return true;
@@ -270,7 +283,7 @@ bool TRegExp::ParsePiece(Parsed& out) {
         out = atom;
         return true;
     }
-    if (!(atom.flags & kNonEmpty) && op != '?') return Fail(7);
+    if (!(atom.flags & kNonEmpty) && op != '?') return Fail(kInvalidRepeat);
     const bool simple = atom.flags & kSimple;
     unsigned char* const choice = atom.node;  // after an insertion, the new node is here
     if (op == '*' && simple) {
@@ -300,7 +313,7 @@ bool TRegExp::ParsePiece(Parsed& out) {
         LinkOperandTail(choice, empty);
     }
     ++parse_;
-    if (IsRepeat(*parse_)) return Fail(8);
+    if (IsRepeat(*parse_)) return Fail(kNestedRepeat);
     out = {atom.node, op == '+' ? kNonEmpty : kStartsRep};
     return true;
 }
@@ -308,7 +321,7 @@ bool TRegExp::ParsePiece(Parsed& out) {
 // atom := '^' | '$' | '.' | '[' set | '(' expression | '\' char | ordinary run
 bool TRegExp::ParseAtom(Parsed& out) {
     const char c = *parse_;
-    if (c == 0 || c == '|' || c == ')') return Fail(12);
+    if (c == 0 || c == '|' || c == ')') return Fail(kInternal);
     ++parse_;
     switch (c) {
         case '^': out = {EmitNode(RX_AT_START), 0}; return true;
@@ -328,9 +341,9 @@ bool TRegExp::ParseAtom(Parsed& out) {
         }
         case '*':
         case '+':
-        case '?': return Fail(7);
+        case '?': return Fail(kInvalidRepeat);
         case '\\': {
-            if (*parse_ == 0) return Fail(11);
+            if (*parse_ == 0) return Fail(kTrailingBackslash);
             out = {EmitNode(RX_TEXT), kNonEmpty | kSimple};
             EmitByte(Unescape(static_cast<unsigned char>(*parse_++)));
             EmitByte(0);
@@ -341,7 +354,7 @@ bool TRegExp::ParseAtom(Parsed& out) {
     --parse_;
     std::size_t run = 0;
     while (parse_[run] != 0 && !IsMeta(parse_[run])) ++run;
-    if (run == 0) return Fail(12);
+    if (run == 0) return Fail(kInternal);
     // A repetition after a run applies to its last character alone.
     if (run > 1 && IsRepeat(parse_[run])) --run;
     out = {EmitNode(RX_TEXT), run == 1 ? kNonEmpty | kSimple : kNonEmpty};
@@ -373,12 +386,12 @@ bool TRegExp::ParseSet() {
         }
         int lo = static_cast<unsigned char>(parse_[-2]) + 1;
         int hi = static_cast<unsigned char>(parse_[0]);
-        if (lo > hi + 1) return Fail(9);
+        if (lo > hi + 1) return Fail(kInvalidRange);
         for (int code = lo; code <= hi; ++code) EmitByte(static_cast<unsigned char>(code));
         ++parse_;
     }
     EmitByte(0);
-    if (*parse_ != ']') return Fail(10);
+    if (*parse_ != ']') return Fail(kUnmatchedBracket);
     ++parse_;
     return true;
 }

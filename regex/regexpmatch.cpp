@@ -46,6 +46,7 @@
 #include "regex/regexpclass.h"
 #include "regex/regexpcode.h"
 #include "regex/regexpfind.h"
+#include "regex/regexpscan.h"
 
 using namespace regexp_code;
 
@@ -72,25 +73,32 @@ int TRegExp::RunEnd(int node, int pos, int limit) {
     const unsigned char* code = program_->code;
     const unsigned char* s = reinterpret_cast<const unsigned char*>(subject_start_);
     const int operand = node + kHeader;
-    int end = pos;
+    std::uint64_t take[4] = {};  // the bytes the operand takes
     switch (code[operand]) {
-        case RX_ANY: end = limit; break;
+        case RX_ANY: Spend(limit - pos); return limit;
         case RX_TEXT:
             if (code[operand + kHeader + 1] != 0) {
-                status_ = 12;
+                status_ = kInternal;
                 return pos;
             }
-            while (end < limit && s[end] == code[operand + kHeader]) ++end;
+            take[code[operand + kHeader] >> 6] = std::uint64_t{1} << (code[operand + kHeader] & 63);
             break;
         case RX_IN_SET:
         case RX_NOT_IN_SET: {
             const std::uint64_t* bits = SetBits(operand);
             const bool in = code[operand] == RX_IN_SET;
-            while (end < limit && TestBit(bits, s[end]) == in) ++end;
+            for (int i = 0; i < 4; ++i) take[i] = in ? bits[i] : ~bits[i];
             break;
         }
-        default: status_ = 12; return pos;
+        default: status_ = kInternal; return pos;
     }
+    // Short runs, the common case while backtracking, end within a few bytes.
+    const int quick = std::min(limit, pos + 16);
+    int end = pos;
+    while (end < quick && TestBit(take, s[end])) ++end;
+    if (end == quick && end < limit)
+        end = static_cast<int>(regexp_scan::RunEnd(s, static_cast<std::size_t>(end),
+                                                   static_cast<std::size_t>(limit), take));
     Spend(end - pos);
     return end;
 }
@@ -131,8 +139,11 @@ int TRegExp::Candidate(int from, int lowest, int lookahead, int next) {
     const unsigned char* s = reinterpret_cast<const unsigned char*>(subject_start_);
     for (int j = from; j >= lowest; --j) {
         if (lookahead >= 0) {
-            const void* hit =
-                memrchr(s + lowest, lookahead, static_cast<std::size_t>(j - lowest + 1));
+            // The subject end shows no character, so no candidate stands there.
+            const int top = std::min(j, length_ - 1);
+            const void* hit = top < lowest ? nullptr
+                                           : memrchr(s + lowest, lookahead,
+                                                     static_cast<std::size_t>(top - lowest + 1));
             if (hit == nullptr) {
                 Spend(j - lowest + 1);
                 return -1;
@@ -205,7 +216,7 @@ step:
             case RX_EMPTY: break;
             case RX_TEXT: {
                 const unsigned char* text = code + at + kHeader;
-                if (s[pos] != text[0]) goto fail;
+                if (pos >= len || s[pos] != text[0]) goto fail;
                 int n = 1;
                 if (text[1] != 0) {
                     n = static_cast<int>(std::strlen(reinterpret_cast<const char*>(text)));
@@ -219,7 +230,7 @@ step:
             case RX_STAR_SIMPLE:
             case RX_PLUS_SIMPLE: {
                 if (next == 0) {
-                    status_ = 2;
+                    status_ = kInvalidParameter;
                     goto fail;
                 }
                 const int min = op == RX_PLUS_SIMPLE ? 1 : 0;
@@ -256,11 +267,11 @@ step:
             }
             default:
                 if (IsOpen(op) || IsClose(op)) break;  // replayed on success
-                status_ = 2;
+                status_ = kInvalidParameter;
                 goto fail;
         }
         if (next == 0) {
-            status_ = 2;  // a chain that ends without RX_END
+            status_ = kInvalidParameter;  // a chain that ends without RX_END
             goto fail;
         }
         at = next;
@@ -331,8 +342,7 @@ int TRegExp::Lookahead(int next) const {
 // at its boundaries; the boundary met last wins.
 void TRegExp::Replay(int start) {
     const unsigned char* code = program_->code;
-    for (int r = 0; r < kGroups; ++r) start_registers_[r] = end_registers_[r] = nullptr;
-    std::size_t k = 0;
+    std::size_t k = 0;  // the registers are clear: Exec cleared them, and only a success writes
     int pos = start;
     for (int at = 1; at != 0 && code[at] != RX_END;) {
         const unsigned char op = code[at];
@@ -400,15 +410,20 @@ bool TRegExp::Search(int last_start) {
         }
         for (; from <= to; ++from) {
             if (first != 0) {
+                // (the character cannot stand at the subject end)
+                const int top = std::min(to, length_ - 1);
                 const void* hit =
-                    std::memchr(s + from, first, static_cast<std::size_t>(to - from) + 1);
+                    top < from
+                        ? nullptr
+                        : std::memchr(s + from, first, static_cast<std::size_t>(top - from) + 1);
                 if (hit == nullptr) {
                     from = to + 1;
                     break;
                 }
                 from = static_cast<int>(static_cast<const unsigned char*>(hit) - s);
             } else if (start_bytes) {
-                while (from <= to && !TestBit(start_bits_, s[from])) ++from;
+                while (from <= to && from < length_ && !TestBit(start_bits_, s[from])) ++from;
+                if (from == length_ && !start_at_end_) from = to + 1;
                 if (from > to) break;
             }
             if (Attempt(from)) return true;
@@ -418,24 +433,42 @@ bool TRegExp::Search(int last_start) {
     return false;
 }
 
-bool TRegExp::Exec(const char* subject) {
-    if (program_ == nullptr || subject == nullptr || program_->code[0] != kMagic) {
-        status_ = 2;
+// False, with status kInvalidParameter, when there is nothing to search with
+// or the subject is null or too long; otherwise clears the registers.
+bool TRegExp::Usable(const char* subject, std::size_t length) {
+    if (program_ == nullptr || subject == nullptr || program_->code[0] != kMagic ||
+        length > kMaxSubject) {
+        status_ = kInvalidParameter;
         return false;
     }
-    // One pass finds the length and, on the way, the first key byte.
+    for (int r = 0; r < kGroups; ++r) program_->group_start[r] = program_->group_end[r] = nullptr;
+    return true;
+}
+
+bool TRegExp::Exec(const char* subject) {
+    if (program_ == nullptr || subject == nullptr) return Usable(subject, 0);
+    // One pass finds the length and, on the way, the first key byte: a
+    // subject without it holds no match, and then the pass ends there.
     const unsigned char key = start_filters_ ? key_byte_ : 0;
     const char* stop = key != 0 ? strchrnul(subject, key) : subject;
     const std::size_t length = static_cast<std::size_t>(stop - subject) + std::strlen(stop);
-    if (length > kMaxSubject) {
-        status_ = 2;
-        return false;
-    }
+    if (!Usable(subject, length)) return false;
+    if (key != 0 && *stop == 0) return false;
+    return Run(subject, length);
+}
+
+bool TRegExp::Exec(const char* subject, std::size_t length) {
+    if (!Usable(subject, length)) return false;
+    const unsigned char key = start_filters_ ? key_byte_ : 0;
+    if (key != 0 && std::memchr(subject, key, length) == nullptr) return false;
+    return Run(subject, length);
+}
+
+// The search over a subject of known length, once the key byte is known to be there.
+bool TRegExp::Run(const char* subject, std::size_t length) {
     const RegProgram& p = *program_;
     start_registers_ = program_->group_start;
     end_registers_ = program_->group_end;
-    for (int r = 0; r < kGroups; ++r) start_registers_[r] = end_registers_[r] = nullptr;
-    if (key != 0 && *stop == 0) return false;  // no key byte, no match
     // The required text; when it is the literal, the search for the literal's
     // first occurrence settles the same question.
     const bool literal_search = start_filters_ && literal_ranges_ && !p.anchored;
@@ -465,7 +498,7 @@ bool TRegExp::Exec(const char* subject) {
         if (p.anchored) return Attempt(0);
         return Search(last_start);
     } catch (const std::bad_alloc&) {
-        status_ = 4;  // the backtracking stack could not grow
+        status_ = kOutOfMemory;  // the backtracking stack could not grow
         return false;
     }
 }

@@ -8,7 +8,8 @@
 // chain, an RX_ALT without one just continues with its operand, a consuming
 // node reads one byte (RX_TEXT its whole text), a simple repetition reads a
 // run of its operand, and every other node reads nothing.
-//  - Start bytes: the bytes a match can begin with (or the end of the subject).
+//  - Start bytes: the bytes a match can begin with, and whether one can begin
+//    at the end of the subject.
 //  - Required nodes: consuming nodes that every match passes; no match starts
 //    after the last place where one of them can match.
 //  - Literal: an RX_TEXT node that every match passes, with the set B of bytes
@@ -27,6 +28,7 @@
 
 #include "regex/regexpclass.h"
 #include "regex/regexpcode.h"
+#include "regex/regexpscan.h"
 
 using namespace regexp_code;
 
@@ -39,8 +41,9 @@ inline void SetBit(std::uint64_t* bits, unsigned c) {
     bits[c >> 6] |= std::uint64_t{1} << (c & 63);
 }
 
-// Every byte but 0, which only ever stands for the subject end.
-constexpr std::uint64_t kAnyByte[4] = {~std::uint64_t{1}, ~std::uint64_t{0}, ~std::uint64_t{0},
+// Every byte. A zero byte can stand inside a subject whose length is given, and
+// then `.` and `[^...]` take it like any other.
+constexpr std::uint64_t kAnyByte[4] = {~std::uint64_t{0}, ~std::uint64_t{0}, ~std::uint64_t{0},
                                        ~std::uint64_t{0}};
 
 // A real choice: this RX_ALT is followed by another alternative.
@@ -148,7 +151,7 @@ bool TRegExp::AddOperandBytes(int node, std::uint64_t* bits) const {
         case RX_NOT_IN_SET: {
             const std::uint64_t* set = SetBits(node);
             const bool in = code[node] == RX_IN_SET;
-            for (int i = 0; i < 4; ++i) bits[i] |= (in ? set[i] : ~set[i]) & kAnyByte[i];
+            for (int i = 0; i < 4; ++i) bits[i] |= in ? set[i] : ~set[i];
             return true;
         }
         case RX_TEXT:
@@ -167,6 +170,7 @@ void TRegExp::FindStartBytes() {
     start_filter_ = false;
     if (program_->anchored || program_->first_char) return;
     std::uint64_t bits[4] = {};
+    bool at_end = false;
     bool anything = false;
     NodeWalk walk(node_count_);
     while (!walk.Empty() && !anything) {
@@ -175,7 +179,7 @@ void TRegExp::FindStartBytes() {
         const unsigned char op = code[at];
         const int next = NextAt(code, at);
         switch (op) {
-            case RX_AT_END: SetBit(bits, 0); break;
+            case RX_AT_END: at_end = true; break;
             case RX_ANY:
             case RX_IN_SET:
             case RX_NOT_IN_SET: AddOperandBytes(at, bits); break;
@@ -202,6 +206,7 @@ void TRegExp::FindStartBytes() {
     }
     start_filter_ = !anything;
     for (int i = 0; i < 4; ++i) start_bits_[i] = bits[i];
+    start_at_end_ = at_end;
 }
 
 // A simple repetition that every attempt meets first, at its start, before any
@@ -294,7 +299,7 @@ void TRegExp::FindLiteral() {
     literal_length_ = best_length;
     for (int i = 0; i < 4; ++i) {
         before_literal_[i] = bits[i];
-        if ((bits[i] & kAnyByte[i]) != kAnyByte[i]) literal_ranges_ = true;
+        if (bits[i] != kAnyByte[i]) literal_ranges_ = true;
     }
 }
 
@@ -334,17 +339,12 @@ int TRegExp::LastOccurrence(int node) const {
         }
         return -1;
     }
-    // Short member lists: the string functions settle at once whether any
-    // byte of the subject can match at all.
-    const char* subject = subject_start_;
-    const char* members = reinterpret_cast<const char*>(code + node + kHeader);
-    if ((code[node] == RX_IN_SET || code[node] == RX_NOT_IN_SET) && std::strlen(members) <= 16) {
-        if (code[node] == RX_IN_SET ? std::strpbrk(subject, members) == nullptr
-                                    : subject[std::strspn(subject, members)] == 0)
-            return -1;
-    }
     std::uint64_t bits[4] = {};
     if (!AddOperandBytes(node, bits)) return length_;
+    // A subject without any byte of the class settles it in one screened pass.
+    const std::uint64_t others[4] = {~bits[0], ~bits[1], ~bits[2], ~bits[3]};
+    const auto length = static_cast<std::size_t>(length_);
+    if (regexp_scan::RunEnd(s, 0, length, others) == length) return -1;
     for (int p = length_ - 1; p >= 0; --p)
         if (TestBit(bits, s[p])) return p;
     return -1;

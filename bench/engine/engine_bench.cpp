@@ -1,6 +1,7 @@
-// Evaluation speed on typical inputs and on every prefix of them as they are
-// typed, side by side with muparser (SetExpr + Eval, since a keystroke pays both),
-// and a table of the ratios at the end.
+// Evaluation speed on typical inputs, on every prefix of them as they are typed
+// and on long inputs, with the built-in library in each options word the
+// programs use, side by side with muparser (SetExpr + Eval, since a keystroke
+// pays both), and a table of the ratios at the end.
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
@@ -10,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "apps/tovak/display_options.h"
 #include "engine/calculator.h"
-#include "tests/engine/test_library.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ struct bench_input {
     const char* name;
     std::string engine;    // the expression for evaluate
     std::string muparser;  // the same computation for muparser, empty when it has none
+    bool prefixes = true;  // also time every prefix, as typed
 };
 
 std::string long_sum() {
@@ -27,11 +29,27 @@ std::string long_sum() {
     return s;  // 197 characters
 }
 
+// `unit` joined by "+" until the text is `length` characters long or just short of it.
+std::string joined(const std::string& unit, size_t length) {
+    std::string s = unit;
+    while (s.size() + 1 + unit.size() <= length) s += "+" + unit;
+    return s;
+}
+
+// Long inputs: the cost per character should stay flat.
+std::string sums(size_t length) {
+    std::string s = "1";
+    for (int i = 2; s.size() + 1 + std::to_string(i).size() <= length; ++i)
+        s += "+" + std::to_string(i);
+    return s;
+}
+
 const std::vector<bench_input>& inputs() {
     static const std::vector<bench_input> list = {
         {"arithmetic", "2+3*4", "2+3*4"},
         {"parentheses", "(1+2)*(3+4)/(5-6)", "(1+2)*(3+4)/(5-6)"},
         {"calls", "sin(0.5)*cos(0.25)+sqrt(2)", "sin(0.5)*cos(0.25)+sqrt(2)"},
+        {"gauss", "exp(-0.5*0.5)/sqrt(2*3.14159265)", "exp(-0.5*0.5)/sqrt(2*3.14159265)"},
         {"resistors", "1/(1/4700+1/10000)", "1/(1/4700+1/10000)"},
         {"variables", "x*y+z/2", "x*y+z/2"},
         {"more_variables", "(x+1)*(y-1)/(x*y)", "(x+1)*(y-1)/(x*y)"},
@@ -42,21 +60,48 @@ const std::vector<bench_input>& inputs() {
         {"assignment", "w=5;w*w", "w=5,w*w"},
         {"suffixes", "4k7+2M2+100n", "4700+2.2e6+100e-9"},
         {"text", "'abc'+'def'", ""},
+        {"sums_1000", sums(1000), sums(1000), false},
+        {"sums_4000", sums(4000), sums(4000), false},
+        {"calls_1000", joined("sqrt(x)", 1000), joined("sqrt(x)", 1000), false},
+        {"calls_4000", joined("sqrt(x)", 4000), joined("sqrt(x)", 4000), false},
+        {"decimals_1000", joined("0.125", 1000), joined("0.125", 1000), false},
+        {"decimals_4000", joined("0.125", 4000), joined("0.125", 4000), false},
     };
     return list;
 }
 
 double x_ = 1.5, y_ = 2.5, z_ = 4, w_ = 0;
 
-calculator& engine() {
-    static const std::unique_ptr<calculator> c = [] {
-        auto made = std::make_unique<calculator>(option_suffixes, test_library);
-        made->define_real("x", x_);
-        made->define_real("y", y_);
-        made->define_real("z", z_);
-        made->define_real("w", w_);
-        return made;
+// The options words the programs hand to the calculator: 7 (Pemrix's Calc box
+// and tovak-cli start with it), and what tovak's window makes of it at its
+// first start.
+struct options_word {
+    const char* name;
+    uint32_t word;
+};
+const std::vector<options_word>& options_words() {
+    static const std::vector<options_word> words = [] {
+        tovak::DisplayState first_start;
+        tovak::SyncMenuChecks(first_start);
+        uint32_t window = 7;
+        tovak::ApplyOptions(first_start, window, true);
+        return std::vector<options_word>{{"options7", 7}, {"window", window}};
     }();
+    return words;
+}
+
+// A calculator with the built-in library, as the programs make it.
+calculator& engine(uint32_t word) {
+    static std::map<uint32_t, std::unique_ptr<calculator>> made;
+    std::unique_ptr<calculator>& c = made[word];
+    if (!c) {
+        c = std::make_unique<calculator>(7);
+        c->options = word;
+        c->define_real("x", x_);
+        c->define_real("y", y_);
+        c->define_real("z", z_);
+        c->define_real("w", w_);
+    }
     return *c;
 }
 
@@ -78,13 +123,14 @@ std::vector<std::string> prefixes_of(const std::string& s) {
     return all;
 }
 
-void engine_whole(benchmark::State& state, const std::string& text) {
-    calculator& c = engine();
+void engine_whole(benchmark::State& state, uint32_t word, const std::string& text) {
+    calculator& c = engine(word);
     for (auto _ : state) benchmark::DoNotOptimize(c.evaluate(text.c_str()));
 }
 
-void engine_prefixes(benchmark::State& state, const std::vector<std::string>& texts) {
-    calculator& c = engine();
+void engine_prefixes(benchmark::State& state, uint32_t word,
+                     const std::vector<std::string>& texts) {
+    calculator& c = engine(word);
     for (auto _ : state)
         for (const std::string& t : texts) benchmark::DoNotOptimize(c.evaluate(t.c_str()));
 }
@@ -109,14 +155,20 @@ void muparser_prefixes(benchmark::State& state, const std::vector<std::string>& 
         for (const std::string& t : texts) benchmark::DoNotOptimize(muparser_once(p, t));
 }
 
-// Keeps each run's time per iteration, for the table of ratios.
+// Keeps each benchmark's processor time per iteration, for the table of ratios:
+// the median when it ran repeatedly. Processor time, because a machine shared
+// with other work stretches the wall-clock time of both sides unevenly.
 class ratio_reporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration)
-                nanoseconds[r.benchmark_name()] =
-                    r.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(r.time_unit);
+        for (const Run& r : runs) {
+            const std::string name = r.run_name.str();
+            const bool keep = r.run_type == Run::RT_Aggregate ? r.aggregate_name == "median"
+                                                              : nanoseconds.count(name) == 0;
+            if (keep)
+                nanoseconds[name] =
+                    r.GetAdjustedCPUTime() * 1e9 / benchmark::GetTimeUnitMultiplier(r.time_unit);
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> nanoseconds;
@@ -127,19 +179,27 @@ void print_ratios(const ratio_reporter& reporter) {
         auto it = reporter.nanoseconds.find(name);
         return it == reporter.nanoseconds.end() ? 0.0 : it->second;
     };
-    std::printf("\n%-15s %5s | %10s %10s %7s | %12s %12s %7s\n", "input", "chars", "engine ns",
-                "muparser", "ratio", "prefixes ns", "muparser", "ratio");
-    for (const bench_input& in : inputs()) {
-        const double e = time_of(std::string("engine/") + in.name);
-        const double m = time_of(std::string("muparser/") + in.name);
-        const double ep = time_of(std::string("engine_prefixes/") + in.name);
-        const double mp = time_of(std::string("muparser_prefixes/") + in.name);
-        if (in.muparser.empty() || m == 0) {
-            std::printf("%-15s %5zu | %10.1f %10s %7s | %12.1f %12s %7s\n", in.name,
-                        in.engine.size(), e, "-", "-", ep, "-", "-");
-        } else {
-            std::printf("%-15s %5zu | %10.1f %10.1f %6.1fx | %12.1f %12.1f %6.1fx\n", in.name,
-                        in.engine.size(), e, m, m / e, ep, mp, mp / ep);
+    for (const options_word& o : options_words()) {
+        std::printf("\noptions word 0x%X (%s)\n", o.word, o.name);
+        std::printf("%-15s %5s | %10s %8s %10s %7s | %12s %12s %7s\n", "input", "chars",
+                    "engine ns", "ns/char", "muparser", "ratio", "prefixes ns", "muparser",
+                    "ratio");
+        for (const bench_input& in : inputs()) {
+            const std::string engine_name = std::string(o.name) + "/";
+            const double e = time_of(engine_name + in.name);
+            const double m = time_of(std::string("muparser/") + in.name);
+            const double ep = time_of(engine_name + "prefixes/" + in.name);
+            const double mp = time_of(std::string("muparser_prefixes/") + in.name);
+            std::printf("%-15s %5zu | %10.1f %8.2f ", in.name, in.engine.size(), e,
+                        e / static_cast<double>(in.engine.size()));
+            if (m > 0)
+                std::printf("%10.1f %6.1fx | ", m, m / e);
+            else
+                std::printf("%10s %7s | ", "-", "-");
+            if (mp > 0)
+                std::printf("%12.1f %12.1f %6.1fx\n", ep, mp, mp / ep);
+            else
+                std::printf("%12s %12s %7s\n", "-", "-", "-");
         }
     }
 }
@@ -148,15 +208,20 @@ void print_ratios(const ratio_reporter& reporter) {
 
 int main(int argc, char** argv) {
     for (const bench_input& in : inputs()) {
-        benchmark::RegisterBenchmark((std::string("engine/") + in.name).c_str(), engine_whole,
-                                     in.engine);
-        benchmark::RegisterBenchmark((std::string("engine_prefixes/") + in.name).c_str(),
-                                     engine_prefixes, prefixes_of(in.engine));
+        for (const options_word& o : options_words()) {
+            const std::string engine_name = std::string(o.name) + "/";
+            benchmark::RegisterBenchmark((engine_name + in.name).c_str(), engine_whole, o.word,
+                                         in.engine);
+            if (in.prefixes)
+                benchmark::RegisterBenchmark((engine_name + "prefixes/" + in.name).c_str(),
+                                             engine_prefixes, o.word, prefixes_of(in.engine));
+        }
         if (in.muparser.empty()) continue;
         benchmark::RegisterBenchmark((std::string("muparser/") + in.name).c_str(), muparser_whole,
                                      in.muparser);
-        benchmark::RegisterBenchmark((std::string("muparser_prefixes/") + in.name).c_str(),
-                                     muparser_prefixes, prefixes_of(in.muparser));
+        if (in.prefixes)
+            benchmark::RegisterBenchmark((std::string("muparser_prefixes/") + in.name).c_str(),
+                                         muparser_prefixes, prefixes_of(in.muparser));
     }
     benchmark::Initialize(&argc, argv);
     ratio_reporter reporter;

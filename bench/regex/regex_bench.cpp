@@ -14,6 +14,8 @@
 #include <pcre2.h>
 #include <re2/re2.h>
 
+#include <boost/regex.hpp>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -95,6 +97,12 @@ std::vector<Workload> Workloads() {
     w.push_back({"patho:((((a|b))))*", "((((a|b))))*", Repeat("ab", kLength)});
     w.push_back({"patho:(a|b)+x", "(a|b)+x", Repeat("ab", kLength - 2) + "yx"});
     w.push_back({"patho:[a-z]+ing", "[a-z]+ing", a_run + "!ng"});
+    // A rare word near the end of the text, and a short subject where the
+    // fixed cost of a search shows.
+    std::string needle_text = english;
+    needle_text.replace(4000, 6, "needle");
+    w.push_back({"text:needle", "needle", needle_text});
+    w.push_back({"short:(a|aa)*b", "(a|aa)*b", std::string(30, 'a')});
     return w;
 }
 
@@ -107,16 +115,22 @@ class Engine {
     virtual void Free() = 0;
 };
 
+// TRegExp given the subject's length, as Pemrix calls it (and as every peer
+// here is called), or finding the length itself in a zero-terminated subject.
 class TRegExpEngine : public Engine {
   public:
+    explicit TRegExpEngine(bool counted) : counted_(counted) {}
     bool Compile(const std::string& p) override {
         re_ = std::make_unique<TRegExp>(p.c_str());
         return re_->status() == 0;
     }
-    int Search(const std::string& s) override { return re_->Exec(s.c_str()) ? 1 : 0; }
+    int Search(const std::string& s) override {
+        return (counted_ ? re_->Exec(s.data(), s.size()) : re_->Exec(s.c_str())) ? 1 : 0;
+    }
     void Free() override { re_.reset(); }
 
   private:
+    bool counted_;
     std::unique_ptr<TRegExp> re_;
 };
 
@@ -198,6 +212,30 @@ class StdRegexEngine : public Engine {
     std::smatch match_;
 };
 
+class BoostEngine : public Engine {
+  public:
+    bool Compile(const std::string& p) override {
+        try {
+            re_ = std::make_unique<boost::regex>(p, boost::regex::perl | boost::regex::mod_s);
+        } catch (const std::exception&) {
+            return false;
+        }
+        return true;
+    }
+    int Search(const std::string& s) override {
+        try {
+            return boost::regex_search(s, match_, *re_, boost::match_single_line) ? 1 : 0;
+        } catch (const std::exception&) {  // too complex, or out of stack
+            return -1;
+        }
+    }
+    void Free() override { re_.reset(); }
+
+  private:
+    std::unique_ptr<boost::regex> re_;
+    boost::smatch match_;
+};
+
 class GlibcEngine : public Engine {
   public:
     bool Compile(const std::string& p) override {
@@ -220,7 +258,9 @@ class GlibcEngine : public Engine {
 };
 
 std::unique_ptr<Engine> MakeEngine(const std::string& name) {
-    if (name == "TRegExp") return std::make_unique<TRegExpEngine>();
+    if (name == "TRegExp") return std::make_unique<TRegExpEngine>(true);
+    if (name == "TRegExp-cstr") return std::make_unique<TRegExpEngine>(false);
+    if (name == "Boost") return std::make_unique<BoostEngine>();
     if (name == "PCRE2") return std::make_unique<Pcre2Engine>(false);
     if (name == "PCRE2-JIT") return std::make_unique<Pcre2Engine>(true);
     if (name == "RE2") return std::make_unique<Re2Engine>();
@@ -266,7 +306,8 @@ void SearchOnly(benchmark::State& state, const Workload& w, const std::string& e
 
 int main(int argc, char** argv) {
     static const std::vector<Workload> workloads = Workloads();
-    const char* engines[] = {"TRegExp", "PCRE2", "PCRE2-JIT", "RE2", "std::regex", "glibc"};
+    const char* engines[] = {"TRegExp", "TRegExp-cstr", "PCRE2",      "PCRE2-JIT",
+                             "RE2",     "Boost",        "std::regex", "glibc"};
     for (std::size_t i = 0; i < workloads.size(); ++i) {
         const Workload& w = workloads[i];
         for (const char* engine : engines) {

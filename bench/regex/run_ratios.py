@@ -2,7 +2,10 @@
 """Runs regex_bench one (workload, engine) pair per process, with a time limit,
 and prints how many times longer each peer takes than TRegExp.
 
-Usage: run_ratios.py path/to/regex_bench [seconds-per-pair]
+Usage: run_ratios.py path/to/regex_bench [seconds-per-pair [repetitions]]
+
+Times are processor times, the median of the repetitions: on a machine shared
+with other work, wall-clock times stretch unevenly.
 
 A pair that runs past the limit is reported as "stall", one that dies as
 "crash", and one whose engine stopped with an error (PCRE2's match limit,
@@ -12,7 +15,7 @@ import re
 import subprocess
 import sys
 
-ENGINES = ["TRegExp", "PCRE2", "PCRE2-JIT", "RE2", "std::regex", "glibc"]
+ENGINES = ["TRegExp", "TRegExp-cstr", "PCRE2", "PCRE2-JIT", "RE2", "Boost", "std::regex", "glibc"]
 MODES = ["compile+search", "search"]
 
 
@@ -22,12 +25,13 @@ def workloads(binary):
     return [line.split("/")[0] for line in out.splitlines() if "/TRegExp/compile+search" in line]
 
 
-def run_pair(binary, workload, engine, limit):
+def run_pair(binary, workload, engine, limit, repetitions):
     pattern = "^" + workload + "/" + re.sub(r"([.^$*+?()\[\]{}|\\])", r"\\\1", engine) + "/"
     try:
         proc = subprocess.run([binary, "--benchmark_filter=" + pattern,
-                               "--benchmark_min_time=0.2", "--benchmark_format=json"],
-                              capture_output=True, text=True, timeout=limit)
+                               "--benchmark_min_time=0.1", "--benchmark_format=json",
+                               "--benchmark_repetitions=%d" % repetitions],
+                              capture_output=True, text=True, timeout=limit * repetitions)
     except subprocess.TimeoutExpired:
         return {m: "stall" for m in MODES}
     if proc.returncode != 0:
@@ -36,14 +40,18 @@ def run_pair(binary, workload, engine, limit):
         return {m: "no run" for m in MODES}
     result = {}
     for b in json.loads(proc.stdout)["benchmarks"]:
-        mode = b["name"].rsplit("/", 1)[1]
+        if repetitions > 1 and b.get("aggregate_name", "median") != "median":
+            continue
+        if repetitions > 1 and b.get("run_type") == "iteration" and not b.get("error_occurred"):
+            continue
+        mode = b["run_name"].rsplit("/", 1)[1]
         result["label"] = b.get("label", workload)
         if b.get("error_occurred"):
             result[mode] = "error"
         elif b.get("gave_up"):
-            result[mode] = ("gave up", b["real_time"])
+            result[mode] = ("gave up", b["cpu_time"])
         else:
-            result[mode] = b["real_time"]
+            result[mode] = b["cpu_time"]
     return result
 
 
@@ -60,10 +68,11 @@ def cell(ours, theirs):
 def main():
     binary = sys.argv[1]
     limit = float(sys.argv[2]) if len(sys.argv) > 2 else 30
+    repetitions = int(sys.argv[3]) if len(sys.argv) > 3 else 3
     results = {}
     for w in workloads(binary):
         for e in ENGINES:
-            results[(w, e)] = run_pair(binary, w, e, limit)
+            results[(w, e)] = run_pair(binary, w, e, limit, repetitions)
             print("ran", w, e, file=sys.stderr)
     for mode in MODES:
         print("\n### %s: TRegExp time, and peer time / TRegExp time\n" % mode)

@@ -22,30 +22,9 @@ struct function_entry {
     routine_address routine;
 };
 
-template <class Routine>
-function_entry entry(const char* name, int kind, Routine routine) {
-    return {name, kind, reinterpret_cast<routine_address>(routine)};
-}
-function_entry entry(const char* name, routine_int1 f) {
-    return entry(name, kind_int1, f);
-}
-function_entry entry(const char* name, routine_int2 f) {
-    return entry(name, kind_int2, f);
-}
-function_entry entry(const char* name, routine_float1 f) {
-    return entry(name, kind_float1, f);
-}
-function_entry entry(const char* name, routine_float2 f) {
-    return entry(name, kind_float2, f);
-}
-function_entry entry(const char* name, routine_float3 f) {
-    return entry(name, kind_float3, f);
-}
-function_entry entry(const char* name, routine_format f) {
-    return entry(name, kind_format, f);
-}
-function_entry entry(const char* name, routine_text f) {
-    return entry(name, kind_text, f);
+template <registrable_routine Routine>
+function_entry entry(const char* name, Routine routine) {
+    return {name, kind_of<Routine>, reinterpret_cast<routine_address>(routine)};
 }
 
 // The registration order is part of the behaviour (a name registered twice

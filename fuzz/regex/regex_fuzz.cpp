@@ -2,12 +2,14 @@
 // subject and expands an arbitrary template at small capacities.
 //
 // Input: one byte choosing the capacity, then pattern '\0' subject '\0'
-// template (missing parts are empty).
+// template (missing parts are empty). The subject is also searched with its
+// length given, alone and with a zero byte and the template after it.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "regex/regexpclass.h"
@@ -104,5 +106,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     unfiltered.SetStartFilters(false);
     bool plain = unfiltered.Exec(subject.c_str());
     Check(Snapshot(unfiltered, subject.c_str(), plain) == found, "same result without filters");
+
+    // Given its length, the subject needs no terminator: in a block of exactly
+    // its size (the sanitizer catches a read past it) the search finds the same.
+    std::unique_ptr<char[]> exact(new char[subject.size()]);
+    std::memcpy(exact.get(), subject.data(), subject.size());
+    TRegExp counted(pattern.c_str());
+    const bool counted_match = counted.Exec(exact.get(), subject.size());
+    Check(Snapshot(counted, exact.get(), counted_match) == found, "same result with the length");
+
+    // A zero byte inside a counted subject is an ordinary character: the filters
+    // must treat it as the plain search does.
+    const std::string zeroed = subject + '\0' + tmpl;
+    TRegExp with_zero(pattern.c_str());
+    const bool zero_match = with_zero.Exec(zeroed.data(), zeroed.size());
+    TRegExp with_zero_plain(pattern.c_str());
+    with_zero_plain.SetStartFilters(false);
+    const bool zero_plain = with_zero_plain.Exec(zeroed.data(), zeroed.size());
+    Check(Snapshot(with_zero, zeroed.data(), zero_match) ==
+              Snapshot(with_zero_plain, zeroed.data(), zero_plain),
+          "same result with a zero byte inside, with and without filters");
     return 0;
 }

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <random>
 #include <string>
 
 #include "platform/codepage.h"
@@ -96,6 +98,34 @@ TEST(Scanner, FloatLiterals) {
         {".1e400", kForced, 'r', HUGE_VALL, 0},  // no integer reading to fail
     };
     for (const auto& c : cases) check(c);
+}
+
+// Plain decimals take a shorter way than other literals; they must read as
+// strtod reads them, whatever their digits, and forced-float digits too.
+TEST(Scanner, PlainDecimalsReadAsStrtodReadsThem) {
+    std::mt19937 rng(11);
+    for (int round = 0; round < 3000; ++round) {
+        std::string digits;
+        for (int i = 0, n = 1 + static_cast<int>(rng() % 19); i < n; ++i)
+            digits += static_cast<char>('0' + rng() % 10);
+        const std::size_t point = rng() % (digits.size() + 1);
+        const std::string decimal = digits.substr(0, point) + "." + digits.substr(point);
+        const long double expected = std::strtod(decimal.c_str(), nullptr);
+        for (uint32_t options : {0u, kSuffixes | kForced | kInch}) {
+            ASSERT_EQ(evaluate(decimal, options).value, expected) << decimal;
+            ASSERT_EQ(type_of(decimal, options), 'r') << decimal;
+        }
+        if (digits[0] != '0') {
+            ASSERT_EQ(evaluate(digits, kForced).value, std::strtod(digits.c_str(), nullptr))
+                << digits;
+            ASSERT_EQ(type_of(digits, kForced), 'r') << digits;
+        }
+    }
+    // Around 2^53, where one division is no longer exact.
+    for (const char* decimal : {"9007199254740993.", "900719925474099.35", "9007199254740992.5"})
+        EXPECT_EQ(evaluate(decimal).value, std::strtod(decimal, nullptr)) << decimal;
+    // A forced-float number is a share where an arithmetic operator precedes it.
+    EXPECT_EQ(evaluate("200+10%", kForced).value, 220);
 }
 
 TEST(Scanner, EscapesAndCharacters) {

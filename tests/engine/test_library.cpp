@@ -27,7 +27,7 @@ long double cos_(long double x) {
 long double sqrt_(long double x) {
     return sqrtl(x);
 }
-long double fsub(long double a, long double b) {
+long double fsub_(long double a, long double b) {
     return a - b;
 }
 long double max_(long double a, long double b) {
@@ -90,7 +90,7 @@ void test_library(calculator& c) {
     c.define_function("sin", sin_);
     c.define_function("cos", cos_);
     c.define_function("sqrt", sqrt_);
-    c.define_function("fsub", fsub);
+    c.define_function("fsub", fsub_);
     c.define_function("max", max_);
     c.define_function("digits3", digits3);
     c.define_function("dpick", dpick);

@@ -214,6 +214,14 @@ TEST(Recompute, TextsAreCutTo4095Characters) {
                {{0, std::string(4095, '-')}, {1, std::string(4095, 'b')}});
 }
 
+TEST(Recompute, AZeroCharacterEndsATextAsTheEngineReadsIt) {
+    using namespace std::string_literals;
+    // The search sees only the source before the zero: "b$" matches at its end.
+    ExpectRows(RegExp("ab\0cb"s, "b$", "<&>"), {{0, "<b>"}, {1, "b"}});
+    ExpectRows(RegExp("ab\0c"s, "c", "&"), {});
+    ExpectRows(RegExp("ab\0c"s, "[^x]*", "&"), {{0, "ab"}, {1, "ab"}});
+}
+
 TEST(Recompute, RowValuesHoldAtMost4095Characters) {
     // Twice 2048 characters would need 4096: the second register is left out whole,
     // and the later, shorter '!' still fits. Twice 2047 and '!' fill 4095 exactly.

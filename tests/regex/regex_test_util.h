@@ -1,6 +1,7 @@
 // Helpers shared by the TRegExp tests.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,10 +20,8 @@ inline std::vector<std::pair<int, int>> Registers(const TRegExp& re, const char*
     return spans;
 }
 
-// "none" when Exec fails, else the registers as "[s,e] g1[s,e] ..." listing only
-// the registers that are set.
-inline std::string MatchText(TRegExp& re, const char* subject) {
-    if (!re.Exec(subject)) return "none";
+// The registers that are set, as "[s,e] g1[s,e] ...".
+inline std::string SpansText(const TRegExp& re, const char* subject) {
     std::string out;
     auto spans = Registers(re, subject);
     for (int r = 0; r < 18; ++r) {
@@ -33,4 +32,14 @@ inline std::string MatchText(TRegExp& re, const char* subject) {
         out.append(",").append(std::to_string(spans[r].second)).append("]");
     }
     return out;
+}
+
+// "none" when Exec fails, else SpansText.
+inline std::string MatchText(TRegExp& re, const char* subject) {
+    return re.Exec(subject) ? SpansText(re, subject) : "none";
+}
+
+// The same for a subject of the given length.
+inline std::string MatchText(TRegExp& re, const char* subject, std::size_t length) {
+    return re.Exec(subject, length) ? SpansText(re, subject) : "none";
 }

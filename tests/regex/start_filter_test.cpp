@@ -70,16 +70,22 @@ TEST(RegExpStartFilters, PatternsMadeForEachFilter) {
     }
 }
 
-// The literal search screens 16 positions at a time; compare it with a plain
-// search at every length and alignment around that width.
+// The literal search looks for the text's rarest byte, then screens 64
+// positions at a time for its two rarest; compare it with a plain search at
+// every length and alignment around that width, with texts whose rare bytes
+// stand at the start, in the middle or at the end, in hays where candidates
+// overlap (over "ab") and where common bytes make many false starts.
 TEST(RegExpStartFilters, FindTextAgreesWithAPlainSearch) {
     std::mt19937 rng(7);
-    for (int round = 0; round < 20000; ++round) {
-        const std::size_t length = rng() % 70;
+    const char* alphabets[] = {"ab", "e q", "eeeeeeeez\x01"};
+    for (int round = 0; round < 30000; ++round) {
+        const std::string alphabet = alphabets[round % 3];
+        const std::size_t length = rng() % (round % 2 ? 70 : 300);
         std::string hay;
-        for (std::size_t i = 0; i < length; ++i) hay += "ab"[rng() % 2];
+        for (std::size_t i = 0; i < length; ++i) hay += alphabet[rng() % alphabet.size()];
         std::string needle;
-        for (std::size_t i = 0, n = 1 + rng() % 5; i < n; ++i) needle += "ab"[rng() % 2];
+        for (std::size_t i = 0, n = 1 + rng() % 5; i < n; ++i)
+            needle += alphabet[rng() % alphabet.size()];
         const auto* h = reinterpret_cast<const unsigned char*>(hay.data());
         const auto* found = regexp_find::FindText(
             h, hay.size(), reinterpret_cast<const unsigned char*>(needle.data()), needle.size());
