@@ -32,7 +32,7 @@ std::string long_sum() {
 // `unit` joined by "+" until the text is `length` characters long or just short of it.
 std::string joined(const std::string& unit, size_t length) {
     std::string s = unit;
-    while (s.size() + 1 + unit.size() <= length) s += "+" + unit;
+    while (s.size() + 1 + unit.size() <= length) (s += '+') += unit;
     return s;
 }
 
@@ -40,7 +40,7 @@ std::string joined(const std::string& unit, size_t length) {
 std::string sums(size_t length) {
     std::string s = "1";
     for (int i = 2; s.size() + 1 + std::to_string(i).size() <= length; ++i)
-        s += "+" + std::to_string(i);
+        (s += '+') += std::to_string(i);
     return s;
 }
 
