@@ -45,13 +45,8 @@ int32_t BinWideFor(long double x) {
     return static_cast<int32_t>(x);
 }
 
-int32_t ClampBinWide(int32_t width) {
-    return std::clamp(width, kMinBinWide, kMaxBinWide);
-}
-
 void ApplyMenuFunction(DisplayState& state, long double x) {
     const bool show = x != 0 && !std::isnan(x);
-    state.menuBarVisible = show;
     state.Options = show ? state.Options | kMenuBarShown : state.Options & ~kMenuBarShown;
 }
 

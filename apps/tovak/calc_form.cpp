@@ -16,12 +16,12 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <optional>
 
 #include "apps/tovak/application_functions.h"
 #include "apps/tovak/captions.h"
 #include "apps/tovak/history_entries.h"
 #include "apps/tovak/refresh.h"
+#include "apps/tovak/stored_settings.h"
 #include "apps/tovak/variables_listing.h"
 #include "apps/tovak/vars_form.h"
 #include "apps/tovak/window_font.h"
@@ -35,11 +35,7 @@ using tovak::MenuItem;
 
 namespace {
 
-const QString kSettingsKey = QStringLiteral("\\SOFTWARE\\KNB\\ZOMAR");
 const QString kHelpPage = QStringLiteral(":/help/tovak.html");
-constexpr int kHistoryValues = 30;  // HIST00..HIST29
-constexpr int kDefaultTop = 200;
-constexpr int kDefaultLeft = 200;
 constexpr int kInputFontPixels = 15;
 // QLineEdit draws its text this far inside its contents rectangle.
 constexpr int kLineEditTextInset = 2;
@@ -51,10 +47,6 @@ QString FromAnsi(const std::string& ansi) {
 
 std::string ToAnsi(const QString& text) {
     return codepage::utf8_to_ansi(text.toStdString());
-}
-
-QString HistoryValueName(int i) {
-    return QString::fromStdString(text_printf("HIST%02d", i));
 }
 
 // Keeps the input line's text, cursor and selection while the list changes:
@@ -101,7 +93,7 @@ class TCalcForm::ApplicationFunctions final : public tovak::ApplicationFunctionH
     void Help(long double) override { help::show(&form_, kHelpPage); }
     void Menu(long double x) override {
         tovak::ApplyMenuFunction(form_.state_, x);
-        form_.ShowState();
+        form_.SyncMenuChecks();
     }
     void Vars(long double) override { form_.Variables1Click(); }
     void Opacity(long double x) override {
@@ -250,48 +242,26 @@ void TCalcForm::AddCheckItem(QMenu* menu, MenuItem item, const char* hint,
 
 void TCalcForm::FormCreate() {
     calc_ = std::make_unique<calculator>(7);
-    int top = kDefaultTop;
-    int left = kDefaultLeft;
-    QString input;
-    auto registry = OpenRegistry(settingsFolder_);
-    if (registry->open_key(kSettingsKey, settings::access::read)) {
-        // All five or none: a failed read leaves every one at its default.
-        std::optional<int> values[5];
-        const char* names[5] = {"Top", "Left", "Opacity", "BinWide", "Options"};
-        bool complete = true;
-        for (int i = 0; i < 5 && complete; ++i)
-            complete =
-                (values[i] = registry->read_integer(QString::fromUtf8(names[i]))).has_value();
-        if (complete) {
-            top = *values[0];
-            left = *values[1];
-            state_.OpacityLevel = tovak::ClampOpacityLevel(*values[2]);
-            state_.BinWide = tovak::ClampBinWide(*values[3]);
-            state_.Options = static_cast<uint32_t>(*values[4]);
-        }
-        for (int i = 0; i < kHistoryValues; ++i) {
-            const QString entry = tovak::TrimmedEntry(registry->read_string(HistoryValueName(i)));
-            if (entry.isEmpty()) break;
-            QStringList entries;
-            for (int j = 0; j < CBStr->count(); ++j) entries << CBStr->itemText(j);
-            InsertHistoryEntry(tovak::SortedPosition(entries, entry), entry);
-        }
-        input = tovak::TrimmedEntry(registry->read_string(QStringLiteral("Str")));
-        registry->close_key();
+    const tovak::StoredSettings stored = tovak::LoadSettings(*OpenRegistry(settingsFolder_));
+    state_.OpacityLevel = stored.opacityLevel;
+    state_.BinWide = stored.binWide;
+    state_.Options = stored.options;
+    for (const QString& entry : stored.history) {
+        QStringList entries;
+        for (int j = 0; j < CBStr->count(); ++j) entries << CBStr->itemText(j);
+        InsertHistoryEntry(tovak::SortedPosition(entries, entry), entry);
     }
-    move(left, top);
+    move(stored.left, stored.top);
     {
         const QSignalBlocker blocker(CBStr);
         CBStr->setCurrentIndex(-1);  // no entry stands for the text yet
     }
-    SetInputText(input);
+    SetInputText(stored.input);
     CBStr->lineEdit()->selectAll();
 
-    tovak::SyncMenuChecks(state_);
     tovak::RegisterApplicationFunctions(*calc_, *functions_);
     ApplyWindowOpacity();
-    tovak::ApplyOptions(state_, calc_->options, true);
-    ShowState();
+    ApplyOptions(true);
 }
 
 void TCalcForm::showEvent(QShowEvent* event) {
@@ -311,17 +281,15 @@ void TCalcForm::closeEvent(QCloseEvent* event) {
 
 void TCalcForm::FormClose() {
     AddToHistory();
-    auto registry = OpenRegistry(settingsFolder_);
-    if (!registry->open_key(kSettingsKey, settings::access::all)) return;
-    for (int i = 0; i < kHistoryValues; ++i)
-        registry->write_string(HistoryValueName(i), i < CBStr->count() ? CBStr->itemText(i) : "");
-    registry->write_string(QStringLiteral("Str"), CBStr->currentText());
-    registry->write_integer(QStringLiteral("Top"), pos().y());
-    registry->write_integer(QStringLiteral("Left"), pos().x());
-    registry->write_integer(QStringLiteral("Opacity"), state_.OpacityLevel);
-    registry->write_integer(QStringLiteral("BinWide"), state_.BinWide);
-    registry->write_integer(QStringLiteral("Options"), static_cast<int>(state_.Options));
-    registry->close_key();
+    tovak::StoredSettings stored;
+    for (int i = 0; i < CBStr->count(); ++i) stored.history << CBStr->itemText(i);
+    stored.input = CBStr->currentText();
+    stored.top = pos().y();
+    stored.left = pos().x();
+    stored.opacityLevel = state_.OpacityLevel;
+    stored.binWide = state_.BinWide;
+    stored.options = state_.Options;
+    tovak::SaveSettings(stored, *OpenRegistry(settingsFolder_));
 }
 
 // --- The refresh -------------------------------------------------------------
@@ -337,7 +305,7 @@ void TCalcForm::CBStrChange() {
     const tovak::RefreshResult result = tovak::Refresh(*calc_, state_, ToAnsi(input));
     lastResult_ = result.lastResult;
     LayOut(result.lines);
-    ShowState();
+    SyncMenuChecks();
 }
 
 void TCalcForm::LayOut(const std::vector<std::string>& lines) {
@@ -358,7 +326,7 @@ void TCalcForm::LayOut(const std::vector<std::string>& lines) {
     const int k = std::max<int>(1, static_cast<int>(lines.size()));
     const int combo = CBStr->sizeHint().height();
     const double outer = 1.2 * CaptionBarHeight() + combo + 10 +
-                         (state_.menuBarVisible ? MenuBarHeight() : 0) + 0.7 * combo * k;
+                         (state_.MenuBarVisible() ? MenuBarHeight() : 0) + 0.7 * combo * k;
     // The formula gives the outer height, caption bar included; Qt sizes the
     // client area below the caption bar.
     setFixedHeight(static_cast<int>(outer) - CaptionBarHeight());
@@ -390,13 +358,19 @@ void TCalcForm::AlignInputWithPane() {
     }
 }
 
-void TCalcForm::ShowState() {
+void TCalcForm::ApplyOptions(bool atStart) {
+    tovak::ApplyOptions(state_, calc_->options, atStart);
+    SyncMenuChecks();
+}
+
+void TCalcForm::SyncMenuChecks() {
     for (const tovak::MenuItemInfo& info : tovak::MenuItems())
         Item(info.item)->setChecked(state_.Checked(info.item));
-    Item(MenuItem::Cstyle)->setText(QString::fromStdString(state_.cstyleCaption));
-    MnCalc->menuAction()->setVisible(state_.menuBarVisible);
-    MnCalc->menuAction()->setEnabled(state_.menuBarVisible);
-    menuBar()->setVisible(state_.menuBarVisible);
+    Item(MenuItem::Cstyle)->setText(QString::fromUtf8(state_.CstyleCaption()));
+    const bool menuBarVisible = state_.MenuBarVisible();
+    MnCalc->menuAction()->setVisible(menuBarVisible);
+    MnCalc->menuAction()->setEnabled(menuBarVisible);
+    menuBar()->setVisible(menuBarVisible);
 }
 
 void TCalcForm::ApplyWindowOpacity() {
@@ -521,22 +495,19 @@ bool TCalcForm::ListDroppedDown() const {
 // --- Menu handlers --------------------------------------------------------------
 
 void TCalcForm::CstyleClick() {
-    calc_->options ^= tovak::kPasStyle;
-    tovak::ApplyOptions(state_, calc_->options, false);
+    // The refresh evaluates in the other style and writes it back into Options.
+    calc_->options ^= option_pas_style;
     CBStrChange();
-    state_.Options = (state_.Options & ~tovak::kPasStyle) | (calc_->options & tovak::kPasStyle);
-    ShowState();
 }
 
 void TCalcForm::CasesensitiveClick() {
     tovak::ClickCheckItem(state_, MenuItem::Casesensitive, calc_->options);
-    tovak::ApplyOptions(state_, calc_->options, false);
-    ShowState();
+    ApplyOptions(false);
 }
 
 void TCalcForm::ForcedfloatClick() {
     tovak::ClickCheckItem(state_, MenuItem::Forcedfloat, calc_->options);
-    tovak::ApplyOptions(state_, calc_->options, false);
+    ApplyOptions(false);
     CBStrChange();
 }
 
@@ -602,7 +573,7 @@ void TCalcForm::AutoClick() {
 
 void TCalcForm::EscminClick() {
     tovak::ClickCheckItem(state_, MenuItem::Escmin, calc_->options);
-    ShowState();
+    SyncMenuChecks();
 }
 
 void TCalcForm::SetBinWide(int32_t width) {

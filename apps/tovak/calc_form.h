@@ -2,8 +2,8 @@
 // the read-only output pane MOutput and the menu MnCalc.
 //
 // Every change of the input runs the refresh CBStrChange: the lines come from the
-// display logic (refresh.h), the window only measures and shows them and copies
-// the DisplayState onto its menu. Settings and history are read when the window
+// display logic (refresh.h), the window only measures and shows them; its menu
+// shows the DisplayState. Settings and history are read when the window
 // is made and stored when it closes.
 #pragma once
 
@@ -116,7 +116,10 @@ class TCalcForm : public QMainWindow {
                       void (TCalcForm::*click)());
     void ClickAndRefresh(tovak::MenuItem item);
     void SetBinWide(int32_t width);
-    void ShowState();
+    // Moves the options into the calculator (ApplyOptions) and the menu.
+    void ApplyOptions(bool atStart);
+    // Shows the options on the menu: every check, the Cstyle caption, the menu bar.
+    void SyncMenuChecks();
     void ApplyWindowOpacity();
     void SetInputText(const QString& text);
     void InsertHistoryEntry(int position, const QString& entry);

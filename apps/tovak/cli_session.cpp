@@ -11,8 +11,7 @@ namespace tovak {
 CliSession::CliSession(const CliSettings& settings, std::ostream& out) : out_(out) {
     state_.Options = settings.options;
     state_.BinWide = settings.binWide;
-    state_.SetChecked(MenuItem::Casesensitive, settings.caseSensitive);
-    SyncMenuChecks(state_);
+    state_.caseSensitive = settings.caseSensitive;
     RegisterApplicationFunctions(calc_, *this);
     ApplyOptions(state_, calc_.options, true);
 }

@@ -13,7 +13,6 @@ RefreshResult Refresh(calculator& calc, DisplayState& state, const std::string& 
     result.lines = BuildOutputLines(input, outputs, state.Options, state.BinWide,
                                     state.Checked(MenuItem::Auto));
     ApplyOptions(state, calc.options, false);
-    SyncMenuChecks(state);
     return result;
 }
 

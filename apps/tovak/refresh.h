@@ -20,7 +20,7 @@ struct RefreshResult {
 // Evaluates input (the engine's 8-bit text) with calc, builds the lines from the
 // outputs, `Options`, `BinWide` and the Auto check as they stand after the
 // evaluation (the expression may have changed them through the application
-// functions), then calls ApplyOptions (not at start) and SyncMenuChecks.
+// functions), then calls ApplyOptions (not at start).
 RefreshResult Refresh(calculator& calc, DisplayState& state, const std::string& input);
 
 }  // namespace tovak

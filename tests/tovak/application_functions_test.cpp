@@ -90,9 +90,8 @@ TEST(ApplyMenuFunction, ShowsForNonZeroHidesForZeroAndNaN) {
         SCOPED_TRACE(testing::Message() << "menu(" << static_cast<double>(c.x) << ")");
         tovak::DisplayState state;
         state.Options = c.shown ? 0x35F7F70 & ~0x400000u : 0x35F7F70;
-        state.menuBarVisible = !c.shown;
         tovak::ApplyMenuFunction(state, c.x);
-        EXPECT_EQ(state.menuBarVisible, c.shown);
+        EXPECT_EQ(state.MenuBarVisible(), c.shown);
         EXPECT_EQ(state.Options, c.shown ? 0x35F7F70u : 0x35F7F70u & ~0x400000u);
     }
 }

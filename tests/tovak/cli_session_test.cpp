@@ -62,7 +62,7 @@ TEST(CliSession, OperatorStyleSwitchedByTheExpressionStays) {
     Session s(kInteger);
     EXPECT_EQ(s.Run("a := 2"), Printed(Lines{IntegerLine(2)}));
     EXPECT_EQ(s.state().Options & 1, 1u);
-    EXPECT_EQ(s.state().cstyleCaption, "&Pas-style");
+    EXPECT_STREQ(s.state().CstyleCaption(), "&Pas-style");
     EXPECT_EQ(s.Run("a = 2"), Printed(Lines{IntegerLine(1)})) << "= compares in Pas-style";
     EXPECT_EQ(s.Run("a == 3"), Printed(Lines{IntegerLine(0)}));
     EXPECT_EQ(s.state().Options & 1, 0u);
@@ -105,9 +105,9 @@ TEST(CliSession, MenuAndOpacityChangeTheState) {
     Session s(kInteger | kMenuBar);
     EXPECT_EQ(s.Run("menu(0)"), Printed(Lines{IntegerLine(0)}));
     EXPECT_EQ(s.state().Options & kMenuBar, 0u);
-    EXPECT_FALSE(s.state().menuBarVisible);
+    EXPECT_FALSE(s.state().MenuBarVisible());
     s.Run("menu(1)");
-    EXPECT_TRUE(s.state().menuBarVisible);
+    EXPECT_TRUE(s.state().MenuBarVisible());
     EXPECT_EQ(s.state().Options & kMenuBar, kMenuBar);
     s.Run("opacity(5)");
     EXPECT_EQ(s.state().OpacityLevel, 20);

@@ -81,7 +81,6 @@ QString FormTest::Expected(const QString& input, uint32_t options, int32_t binWi
     tovak::DisplayState state;
     state.Options = options;
     state.BinWide = binWide;
-    tovak::SyncMenuChecks(state);
     tovak::ApplyOptions(state, calc.options, true);
     const tovak::RefreshResult result =
         tovak::Refresh(calc, state, codepage::utf8_to_ansi(input.toStdString()));
