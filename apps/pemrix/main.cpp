@@ -7,12 +7,14 @@
 
 #include "apps/pemrix/application_setup.h"
 #include "apps/pemrix/pemrix_form.h"
+#include "platform/close_on_signal.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     try {
         pemrix::SetUpApplication();
         TPemrixFrm PemrixFrm;
+        platform::close_on_signals(&PemrixFrm);
         PemrixFrm.show();
         return app.exec();
     } catch (const std::exception& e) {

@@ -40,9 +40,9 @@ int32_t OpacityLevelFor(long double percent);
 // A stored "Opacity" value brought into 20..255.
 int32_t ClampOpacityLevel(int32_t level);
 
-// binwide(x): x above 64 counts as 64, then truncated toward zero. The lower end is
-// not bounded (the lines bound it); NaN and values below the 32-bit range give
-// the most negative 32-bit value, as a hardware conversion would.
+// binwide(x): x truncated toward zero and held within 1..64, as a stored width
+// is (a width below 1 would leave the hexadecimal, octal and binary lines empty
+// and the menu showing it as a huge unsigned number); NaN gives 1.
 int32_t BinWideFor(long double x);
 
 // menu(x): x other than 0 and NaN shows the menu bar (bit 0x400000 of `Options`

@@ -10,8 +10,8 @@ void SetUpApplication() {
     std::setlocale(LC_NUMERIC, "C");
     QCoreApplication::setOrganizationName(QStringLiteral("KNB"));
     QCoreApplication::setApplicationName(QStringLiteral("ZOMAR"));
-    // The first refresh replaces it by the expression.
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("tovak"));
+    // No application display name: Qt would append it to every window title,
+    // and the main window's title is "Calc: " and the input, exactly.
 }
 
 }  // namespace tovak

@@ -5,7 +5,7 @@
 namespace tovak {
 
 // Names the application "ZOMAR" of the organisation "KNB" (the owner of its
-// settings), gives it its display title, and puts LC_NUMERIC back to "C":
+// settings) and puts LC_NUMERIC back to "C":
 // QApplication has set every locale category from the environment, and the
 // engine's number reading and printing (strtod, printf) must keep the point as
 // the decimal separator whatever the user's locale.

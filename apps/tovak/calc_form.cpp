@@ -20,7 +20,9 @@
 #include "apps/tovak/application_functions.h"
 #include "apps/tovak/captions.h"
 #include "apps/tovak/history_entries.h"
+#include "apps/tovak/physical_keys.h"
 #include "apps/tovak/refresh.h"
+#include "apps/tovak/shown_line.h"
 #include "apps/tovak/stored_settings.h"
 #include "apps/tovak/variables_listing.h"
 #include "apps/tovak/vars_form.h"
@@ -78,6 +80,19 @@ class InputKeeper {
     int selectionStart_;
     int selectionLength_;
 };
+
+// Whether key is the one that gives character on the active layout, or the one
+// that gives it on a US layout (shortcuts work by the key's place as well).
+bool IsKey(const QKeyEvent* key, Qt::Key code, char usCharacter) {
+    return key->key() == code || tovak::UsCharacterOfKeycode(key->nativeScanCode()) == usCharacter;
+}
+
+// A chord with Alt that would type a character: Alt chords belong to the menu.
+bool IsAltCharacter(const QKeyEvent* key) {
+    if (!(key->modifiers() & Qt::AltModifier)) return false;
+    const QString text = key->text();
+    return !text.isEmpty() && text.front().isPrint();
+}
 
 std::unique_ptr<settings::registry> OpenRegistry(const QString& folder) {
     return folder.isEmpty() ? std::make_unique<settings::registry>()
@@ -151,7 +166,7 @@ TCalcForm::TCalcForm(QString settingsFolder, QWidget* parent)
 
     CBStr->setFocus();  // typing goes to the input line from the start
     FormCreate();
-    VarsFrm = new TVarsFrm(this);
+    VarsFrm = new TVarsFrm(kHelpPage, this);
 }
 
 TCalcForm::~TCalcForm() = default;
@@ -207,6 +222,7 @@ void TCalcForm::BuildMenu() {
     N64 = AddItem(Binarywidth, "N64", "64", nullptr, &TCalcForm::N64Click);
     binwide64 =
         AddItem(Binarywidth, "binwide64", "binwide(64)", nullptr, &TCalcForm::binwide64Click);
+    for (const auto& [item, width] : WidthItems()) item->setCheckable(true);
 
     MnCalc->addSeparator()->setObjectName(QStringLiteral("N1"));
     Variables1 = AddItem(MnCalc, "Variables1", "&View variables", "Show variables list",
@@ -251,7 +267,7 @@ void TCalcForm::FormCreate() {
         for (int j = 0; j < CBStr->count(); ++j) entries << CBStr->itemText(j);
         InsertHistoryEntry(tovak::SortedPosition(entries, entry), entry);
     }
-    move(stored.left, stored.top);
+    PlaceAt(QPoint(stored.left, stored.top));
     {
         const QSignalBlocker blocker(CBStr);
         CBStr->setCurrentIndex(-1);  // no entry stands for the text yet
@@ -262,6 +278,13 @@ void TCalcForm::FormCreate() {
     tovak::RegisterApplicationFunctions(*calc_, *functions_);
     ApplyWindowOpacity();
     ApplyOptions(true);
+}
+
+void TCalcForm::PlaceAt(QPoint origin) {
+    // The client area's origin, not the frame's: the frame is unknown until the
+    // window manager has framed the window, and a frame origin given before that
+    // would place the client area there instead, one title bar lower each start.
+    setGeometry(QRect(origin, size()));
 }
 
 void TCalcForm::showEvent(QShowEvent* event) {
@@ -284,8 +307,8 @@ void TCalcForm::FormClose() {
     tovak::StoredSettings stored;
     for (int i = 0; i < CBStr->count(); ++i) stored.history << CBStr->itemText(i);
     stored.input = CBStr->currentText();
-    stored.top = pos().y();
-    stored.left = pos().x();
+    stored.top = geometry().top();
+    stored.left = geometry().left();
     stored.opacityLevel = state_.OpacityLevel;
     stored.binWide = state_.BinWide;
     stored.options = state_.Options;
@@ -298,7 +321,6 @@ void TCalcForm::CBStrChange() {
     const QString input = CBStr->currentText();
     const std::string utf8 = input.toStdString();
     setWindowTitle(QString::fromStdString(tovak::WindowCaption(utf8)));
-    QGuiApplication::setApplicationDisplayName(input);
     Binarywidth->setTitle(QString::fromStdString(tovak::BinarywidthCaption(state_.BinWide)));
     Opacity->setText(QString::fromStdString(tovak::OpacityCaption(state_.OpacityLevel)));
 
@@ -313,7 +335,7 @@ void TCalcForm::LayOut(const std::vector<std::string>& lines) {
     QStringList texts;
     int widest = 0;
     for (const std::string& line : lines) {
-        texts << FromAnsi(line);
+        texts << QString::fromStdString(tovak::ShownLine(line));
         widest = std::max(widest, metrics.horizontalAdvance(texts.back()));
     }
     // The text and 20 pixels at 96 dots per inch.
@@ -367,6 +389,7 @@ void TCalcForm::SyncMenuChecks() {
     for (const tovak::MenuItemInfo& info : tovak::MenuItems())
         Item(info.item)->setChecked(state_.Checked(info.item));
     Item(MenuItem::Cstyle)->setText(QString::fromUtf8(state_.CstyleCaption()));
+    for (const auto& [item, width] : WidthItems()) item->setChecked(state_.BinWide == width);
     const bool menuBarVisible = state_.MenuBarVisible();
     MnCalc->menuAction()->setVisible(menuBarVisible);
     MnCalc->menuAction()->setEnabled(menuBarVisible);
@@ -402,6 +425,12 @@ bool TCalcForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TCalcForm::FormKeyDown(QKeyEvent* key) {
+    if (IsKey(key, Qt::Key_X, 'x') && (key->modifiers() & Qt::AltModifier)) {
+        close();
+        return true;
+    }
+    // What an Alt chord would type never reaches the input.
+    if (IsAltCharacter(key)) return true;
     switch (key->key()) {
         case Qt::Key_F1: help::show(this, kHelpPage); return true;
         case Qt::Key_Escape:
@@ -413,10 +442,6 @@ bool TCalcForm::FormKeyDown(QKeyEvent* key) {
                 showMinimized();
             else
                 close();
-            return true;
-        case Qt::Key_X:
-            if (!(key->modifiers() & Qt::AltModifier)) return false;
-            close();
             return true;
         default: return false;
     }
@@ -443,13 +468,15 @@ bool TCalcForm::CBStrKeyDown(QKeyEvent* key) {
             }
             return true;
         }
-        case Qt::Key_R: return ctrl && wrap("sqrt(", ")");
-        case Qt::Key_I: return ctrl && wrap("1/(", ")");
-        case Qt::Key_S: return ctrl && wrap("(", ")^2");
-        case Qt::Key_BracketLeft:
-        case Qt::Key_BracketRight: return ctrl && wrap("(", ")");
-        default: return false;
+        default: break;
     }
+    if (!ctrl) return false;
+    if (IsKey(key, Qt::Key_R, 'r')) return wrap("sqrt(", ")");
+    if (IsKey(key, Qt::Key_I, 'i')) return wrap("1/(", ")");
+    if (IsKey(key, Qt::Key_S, 's')) return wrap("(", ")^2");
+    if (IsKey(key, Qt::Key_BracketLeft, '[') || IsKey(key, Qt::Key_BracketRight, ']'))
+        return wrap("(", ")");
+    return false;
 }
 
 bool TCalcForm::CBStrKeyPress(QKeyEvent* key) {
@@ -574,6 +601,10 @@ void TCalcForm::AutoClick() {
 void TCalcForm::EscminClick() {
     tovak::ClickCheckItem(state_, MenuItem::Escmin, calc_->options);
     SyncMenuChecks();
+}
+
+std::array<std::pair<QAction*, int32_t>, 6> TCalcForm::WidthItems() const {
+    return {{{N8, 8}, {N16, 16}, {N24, 24}, {N32, 32}, {N48, 48}, {N64, 64}}};
 }
 
 void TCalcForm::SetBinWide(int32_t width) {

@@ -8,11 +8,13 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QString>
 
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "apps/tovak/display_options.h"
@@ -102,6 +104,8 @@ class TCalcForm : public QMainWindow {
 
   private:
     void FormCreate();
+    // Places the window's client area at origin (what "Top" and "Left" keep).
+    void PlaceAt(QPoint origin);
     void FormShow();
     void FormClose();
     bool FormKeyDown(QKeyEvent* key);
@@ -116,6 +120,8 @@ class TCalcForm : public QMainWindow {
                       void (TCalcForm::*click)());
     void ClickAndRefresh(tovak::MenuItem item);
     void SetBinWide(int32_t width);
+    // The items of the Binarywidth submenu that set a width, with their width.
+    std::array<std::pair<QAction*, int32_t>, 6> WidthItems() const;
     // Moves the options into the calculator (ApplyOptions) and the menu.
     void ApplyOptions(bool atStart);
     // Shows the options on the menu: every check, the Cstyle caption, the menu bar.

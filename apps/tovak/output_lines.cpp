@@ -80,12 +80,20 @@ Line InchLine(const LineInput& in) {
 }
 
 // At least BinWide/4 hexadecimal and BinWide/3 octal digits, zero-padded.
+// The digits of the hexadecimal and octal lines: BinWide / 4 and / 3, at least
+// one, so that a width below 4 (or 3) still shows the digit of a zero.
+int MinimumDigits(int32_t binWide, int bitsPerDigit) {
+    return std::max(binWide / bitsPerDigit, 1);
+}
+
 Line HexLine(const LineInput& in) {
-    return text_printf("%64.*Lxh", in.binWide / 4, static_cast<unsigned long long>(in.out.integer));
+    return text_printf("%64.*Lxh", MinimumDigits(in.binWide, 4),
+                       static_cast<unsigned long long>(in.out.integer));
 }
 
 Line OctalLine(const LineInput& in) {
-    return text_printf("%64.*Loo", in.binWide / 3, static_cast<unsigned long long>(in.out.integer));
+    return text_printf("%64.*Loo", MinimumDigits(in.binWide, 3),
+                       static_cast<unsigned long long>(in.out.integer));
 }
 
 Line BinaryLine(const LineInput& in) {

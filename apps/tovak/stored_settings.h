@@ -2,7 +2,7 @@
 // the input history, under the key "\SOFTWARE\KNB\ZOMAR" of the user's settings.
 //
 // Values of the key:
-//   "Top", "Left"      the window's origin (its frame's top-left corner)
+//   "Top", "Left"      the window's origin (its client area's top-left corner)
 //   "Opacity"          OpacityLevel, 20..255
 //   "BinWide"          BinWide, 1..64
 //   "Options"          the display options word

@@ -97,8 +97,8 @@ TEST(CliSession, BinwideChangesTheLinesOfTheSameInputOn) {
     EXPECT_EQ(s.Run("binwide(100)"), Printed(Lines{Printf("%64sh", "0000000000000000")}));
     EXPECT_EQ(s.state().BinWide, 64);
     EXPECT_EQ(s.Run("binwide(-3); 255"), Printed(Lines{Printf("%64sh", "ff")}))
-        << "shown as width 1";
-    EXPECT_EQ(s.state().BinWide, -3);
+        << "held at width 1";
+    EXPECT_EQ(s.state().BinWide, 1);
 }
 
 TEST(CliSession, MenuAndOpacityChangeTheState) {

@@ -191,6 +191,14 @@ TEST(OutputLines, BinWideSetsTheDigitsOfHexOctalAndBinary) {
                                 Printf("%64sb", binary.c_str())};
         EXPECT_EQ(Build(Outputs(255, 255), kHex | kOctal | kBinary, c.binWide), expected);
     }
+    // A width below one digit still shows the digit of a zero.
+    for (int32_t binWide : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "BinWide " << binWide);
+        EXPECT_EQ(Build(Outputs(0, 0), kHex | kOctal, binWide),
+                  (Lines{Printf("%64sh", "0"), Printf("%64so", "0")}));
+    }
+    EXPECT_EQ(Build(Outputs(0, 0), kHex | kOctal, 4),
+              (Lines{Printf("%64sh", "0"), Printf("%64so", "0")}));
 }
 
 TEST(OutputLines, ErrorShowsCaretAndMessageOnly) {

@@ -161,6 +161,11 @@ TEST_F(FormTest, BinaryWidthItems) {
     EXPECT_EQ(LineTagged(PaneLines(), "o"), "00377o");
     form().N8->trigger();
     EXPECT_EQ(LineTagged(PaneLines(), "b"), "11111111b");
+    // The submenu marks the width in force.
+    for (QAction* item : {form().N16, form().N24, form().N32, form().N48, form().N64})
+        EXPECT_FALSE(item->isChecked()) << item->objectName().toStdString();
+    EXPECT_TRUE(form().N8->isChecked());
+    EXPECT_FALSE(form().binwide64->isCheckable());
 
     form().binwide64->trigger();
     EXPECT_EQ(Input(), "binwide(64)");
@@ -168,6 +173,11 @@ TEST_F(FormTest, BinaryWidthItems) {
     EXPECT_EQ(form().Binarywidth->title(), "Binary width = 8");  // renewed before evaluating
     Type(" ");
     EXPECT_EQ(form().Binarywidth->title(), "Binary width = 64");
+    EXPECT_TRUE(form().N64->isChecked());
+    EXPECT_FALSE(form().N8->isChecked());
+    Retype("binwide(12)");  // no item for 12
+    for (QAction* item : {form().N8, form().N16, form().N24, form().N32, form().N48, form().N64})
+        EXPECT_FALSE(item->isChecked()) << item->objectName().toStdString();
 }
 
 TEST_F(FormTest, OpacityItemMakesTheWindowOpaque) {
