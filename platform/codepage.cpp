@@ -40,7 +40,8 @@ bool build_table(int cp, Table& table) {
         size_t r = iconv(cd, &inp, &inleft, &outp, &outleft);
         bool single_unit = r != static_cast<size_t>(-1) && sizeof out - outleft == 2;
         t.to_unicode[b] = single_unit ? static_cast<char16_t>(out[0] | out[1] << 8) : kDefaultChar;
-        if (single_unit) t.from_unicode[t.from_count++] = {t.to_unicode[b], static_cast<unsigned char>(b)};
+        if (single_unit)
+            t.from_unicode[t.from_count++] = {t.to_unicode[b], static_cast<unsigned char>(b)};
     }
     iconv_close(cd);
     // For a character reachable from two bytes, the lower byte wins.
@@ -113,11 +114,17 @@ void append_utf8(std::string& out, char16_t u) {
 
 }  // namespace
 
-int oem_code_page() { return oem().cp; }
+int oem_code_page() {
+    return oem().cp;
+}
 
-bool set_oem_code_page(int cp) { return build_table(cp, oem()); }
+bool set_oem_code_page(int cp) {
+    return build_table(cp, oem());
+}
 
-char16_t oem_to_utf16(unsigned char byte) { return oem().to_unicode[byte]; }
+char16_t oem_to_utf16(unsigned char byte) {
+    return oem().to_unicode[byte];
+}
 
 int utf16_to_oem(char16_t unit, char out[4]) {
     if (unit == 0) {
@@ -130,9 +137,13 @@ int utf16_to_oem(char16_t unit, char out[4]) {
     return 1;
 }
 
-int ansi_code_page() { return ansi().cp; }
+int ansi_code_page() {
+    return ansi().cp;
+}
 
-bool set_ansi_code_page(int cp) { return build_table(cp, ansi()); }
+bool set_ansi_code_page(int cp) {
+    return build_table(cp, ansi());
+}
 
 std::string ansi_to_utf8(std::string_view bytes) {
     std::string out;
@@ -142,12 +153,17 @@ std::string ansi_to_utf8(std::string_view bytes) {
 }
 
 std::string utf8_to_ansi(std::string_view utf8) {
-    std::string out;
-    out.reserve(utf8.size());
+    return utf8_to_ansi_reporting(utf8).bytes;
+}
+
+ansi_text utf8_to_ansi_reporting(std::string_view utf8) {
+    ansi_text out;
+    out.bytes.reserve(utf8.size());
     for (size_t i = 0; i < utf8.size();) {
         long cp = next_code_point(utf8, i);
         int b = cp >= 0 && cp < 0x10000 ? find_byte(ansi(), static_cast<char16_t>(cp)) : -1;
-        out += b < 0 ? static_cast<char>(kDefaultChar) : static_cast<char>(b);
+        if (b < 0) out.lacking.push_back(out.bytes.size());
+        out.bytes += b < 0 ? static_cast<char>(kDefaultChar) : static_cast<char>(b);
     }
     return out;
 }

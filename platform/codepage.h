@@ -10,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace codepage {
 
@@ -32,5 +33,14 @@ bool set_ansi_code_page(int cp);
 // (invalid UTF-8, characters outside the page) becomes '?'.
 std::string ansi_to_utf8(std::string_view bytes);
 std::string utf8_to_ansi(std::string_view utf8);
+
+// UTF-8 text in the ANSI code page, telling which characters the page lacks.
+struct ansi_text {
+    std::string bytes;            // one byte per character, '?' for each one lacking
+    std::vector<size_t> lacking;  // their positions in bytes, ascending
+};
+// As utf8_to_ansi, but reports every character that became '?' without being one
+// (a character outside the page, or a byte of invalid UTF-8).
+ansi_text utf8_to_ansi_reporting(std::string_view utf8);
 
 }  // namespace codepage

@@ -47,10 +47,6 @@ QString FromAnsi(const std::string& ansi) {
     return QString::fromStdString(codepage::ansi_to_utf8(ansi));
 }
 
-std::string ToAnsi(const QString& text) {
-    return codepage::utf8_to_ansi(text.toStdString());
-}
-
 // Keeps the input line's text, cursor and selection while the list changes:
 // QComboBox answers some changes (a first entry, the removal of its current one)
 // by copying an entry into the text, which the history must not do.
@@ -324,7 +320,7 @@ void TCalcForm::CBStrChange() {
     Binarywidth->setTitle(QString::fromStdString(tovak::BinarywidthCaption(state_.BinWide)));
     Opacity->setText(QString::fromStdString(tovak::OpacityCaption(state_.OpacityLevel)));
 
-    const tovak::RefreshResult result = tovak::Refresh(*calc_, state_, ToAnsi(input));
+    const tovak::RefreshResult result = tovak::RefreshUtf8(*calc_, state_, utf8);
     lastResult_ = result.lastResult;
     LayOut(result.lines);
     SyncMenuChecks();

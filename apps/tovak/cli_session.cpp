@@ -17,7 +17,7 @@ CliSession::CliSession(const CliSettings& settings, std::ostream& out) : out_(ou
 }
 
 void CliSession::Run(std::string_view utf8Input) {
-    const RefreshResult result = Refresh(calc_, state_, codepage::utf8_to_ansi(utf8Input));
+    const RefreshResult result = RefreshUtf8(calc_, state_, utf8Input);
     for (const std::string& line : result.lines) Print(line);
     out_.flush();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "apps/tovak/display_options.h"
@@ -22,5 +23,10 @@ struct RefreshResult {
 // evaluation (the expression may have changed them through the application
 // functions), then calls ApplyOptions (not at start).
 RefreshResult Refresh(calculator& calc, DisplayState& state, const std::string& input);
+
+// The refresh of the input line's UTF-8 text. A character that the engine's code
+// page cannot hold is not evaluated as the '?' it would become (a name): the
+// refresh shows the scanner's "Bad character" error at the first one's column.
+RefreshResult RefreshUtf8(calculator& calc, DisplayState& state, std::string_view utf8);
 
 }  // namespace tovak

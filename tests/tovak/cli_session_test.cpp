@@ -147,8 +147,14 @@ TEST(CliSession, InputAndOutputCrossBetweenUtf8AndWindows1252) {
               Printed(Lines{IntegerLine(233), std::string(61, ' ') + "'\u00e9'  c"}));
     EXPECT_EQ(s.Run("'\u20ac'"),
               Printed(Lines{IntegerLine(128), std::string(61, ' ') + "'\u20ac'  c"}));
-    // A character outside the code page arrives as '?'.
-    EXPECT_EQ(s.Run("'\u2192'"), Printed(Lines{IntegerLine(63), Printf("%64.64s  c", "'?'")}));
+    // A character outside the code page is a bad character where it stands, not
+    // the '?' it would become (a name, or here a character constant).
+    EXPECT_EQ(
+        s.Run("'\u2192'"),
+        Printed(Lines{Printf("%-64s", "-^"), Printf("%66.66s ", "Error: Bad character at 1\n\n")}));
+    EXPECT_EQ(s.Run("1+\u03A9"),
+              Printed(Lines{Printf("%-64s", "--^"),
+                            Printf("%66.66s ", "Error: Bad character at 2\n\n")}));
     // The caret stands under the column of the error on the input line.
     EXPECT_EQ(s.Run("'\u00e9' 1"),
               Printed(Lines{Printf("%-64s", "---^"),

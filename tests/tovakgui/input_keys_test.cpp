@@ -27,6 +27,14 @@ TEST_F(FormTest, TypingEvaluatesEveryKeystroke) {
     EXPECT_TRUE(Pane().startsWith("-----^ ")) << Pane().toStdString();
     Press(Qt::Key_Backspace);
     EXPECT_EQ(Pane(), Expected("1+(2"));
+
+    // A character the code page lacks is marked where it stands.
+    Retype("1+");
+    QTest::sendKeyEvent(QTest::Click, form().CBStr, Qt::Key_unknown, QString::fromUtf8("\u03A9"),
+                        Qt::NoModifier);
+    EXPECT_EQ(Input(), QString::fromUtf8("1+\u03A9"));
+    EXPECT_TRUE(Pane().startsWith("--^ ")) << Pane().toStdString();
+    EXPECT_TRUE(Pane().contains("Error: Bad character at 2")) << Pane().toStdString();
 }
 
 TEST_F(FormTest, EnterStoresTheExpressionAndTurnsItIntoItsResult) {
