@@ -1,6 +1,7 @@
 #include "apps/tovak/calc_form.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -144,6 +145,7 @@ TCalcForm::TCalcForm(QString settingsFolder, QWidget* parent)
     MOutput->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MOutput->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MOutput->setMinimumSize(1, 1);
+    MOutput->setContextMenuPolicy(Qt::CustomContextMenu);
 
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
@@ -156,6 +158,7 @@ TCalcForm::TCalcForm(QString settingsFolder, QWidget* parent)
 
     connect(CBStr->lineEdit(), &QLineEdit::textEdited, this, &TCalcForm::CBStrChange);
     connect(CBStr, &QComboBox::activated, this, &TCalcForm::CBStrSelect);
+    connect(MOutput, &QWidget::customContextMenuRequested, this, &TCalcForm::MOutputContextPopup);
     for (QObject* watched : {static_cast<QObject*>(CBStr), static_cast<QObject*>(CBStr->view()),
                              static_cast<QObject*>(MOutput), static_cast<QObject*>(this)})
         watched->installEventFilter(this);
@@ -322,8 +325,33 @@ void TCalcForm::CBStrChange() {
 
     const tovak::RefreshResult result = tovak::RefreshUtf8(*calc_, state_, utf8);
     lastResult_ = result.lastResult;
+    lineValues_ = result.values;
     LayOut(result.lines);
     SyncMenuChecks();
+}
+
+QString TCalcForm::LineValue(int line) const {
+    if (line < 0 || line >= static_cast<int>(lineValues_.size())) return {};
+    return QString::fromStdString(tovak::ShownLine(lineValues_[line]));
+}
+
+void TCalcForm::CopyLineValue(int line) {
+    const QString value = LineValue(line);
+    if (!value.isEmpty()) QGuiApplication::clipboard()->setText(value);
+}
+
+void TCalcForm::MOutputContextPopup(const QPoint& position) {
+    // The pane's own menu, with the value of the line under the pointer on top.
+    const std::unique_ptr<QMenu> menu(MOutput->createStandardContextMenu(position));
+    const int line = MOutput->cursorForPosition(position).blockNumber();
+    if (!LineValue(line).isEmpty()) {
+        QAction* copy = new QAction(QStringLiteral("Copy &value"), menu.get());
+        copy->setStatusTip(LineValue(line));
+        connect(copy, &QAction::triggered, this, [this, line] { CopyLineValue(line); });
+        menu->insertAction(menu->actions().value(0), copy);
+        menu->insertSeparator(menu->actions().value(1));
+    }
+    menu->exec(MOutput->viewport()->mapToGlobal(position));
 }
 
 void TCalcForm::LayOut(const std::vector<std::string>& lines) {

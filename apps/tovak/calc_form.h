@@ -59,6 +59,11 @@ class TCalcForm : public QMainWindow {
     QAction* binwide64;
     TVarsFrm* VarsFrm;
 
+    // The value of a line of the pane (its rendering without the tag letters), as
+    // its context menu copies it; empty for a line with none.
+    QString LineValue(int line) const;
+    void CopyLineValue(int line);
+
     // Event handlers.
     void CBStrChange();
     void CBStrSelect();
@@ -94,6 +99,7 @@ class TCalcForm : public QMainWindow {
     void OpacityClick();
     void Exit1Click();
     void Variables1Click();
+    void MOutputContextPopup(const QPoint& position);
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -143,5 +149,6 @@ class TCalcForm : public QMainWindow {
     std::unique_ptr<calculator> calc_;
     tovak::DisplayState state_;
     long double lastResult_ = 0;
+    std::vector<std::string> lineValues_;  // of the lines in the pane
     std::array<QAction*, tovak::kMenuItemCount> items_{};
 };

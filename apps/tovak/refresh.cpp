@@ -16,7 +16,7 @@ RefreshResult Build(calculator& calc, DisplayState& state, std::string_view inpu
     result.lastResult = lastResult;
     const CalculatorOutputs outputs = ReadOutputs(calc, result.lastResult, integer);
     result.lines = BuildOutputLines(input, outputs, state.Options, state.BinWide,
-                                    state.Checked(MenuItem::Auto));
+                                    state.Checked(MenuItem::Auto), &result.values);
     ApplyOptions(state, calc.options, false);
     return result;
 }

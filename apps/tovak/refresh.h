@@ -16,6 +16,7 @@ namespace tovak {
 struct RefreshResult {
     long double lastResult = 0;  // what Enter copies into the input
     std::vector<std::string> lines;
+    std::vector<std::string> values;  // each line's value, to copy (output_lines.h)
 };
 
 // Evaluates input (the engine's 8-bit text) with calc, builds the lines from the

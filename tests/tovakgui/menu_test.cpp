@@ -1,5 +1,7 @@
 // The MnCalc menu: its items, and what each handler does to the options, the
 // checks and the pane.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -105,6 +107,24 @@ TEST_F(FormTest, AFormatItemTogglesItsLineAndClearsAll) {
     form().Item(MenuItem::Hex)->trigger();
     EXPECT_EQ(LineTagged(PaneLines(), "h"), "00000000000000ffh");
     EXPECT_FALSE(form().Item(MenuItem::All)->isChecked());
+}
+
+TEST_F(FormTest, ALinesValueCanBeCopied) {
+    Start();
+    Type("255");
+    const QStringList lines = PaneLines();
+    const auto row = [&](const QString& tag) {
+        for (int i = 0; i < lines.size(); ++i)
+            if (lines[i].endsWith(tag)) return i;
+        return -1;
+    };
+    EXPECT_EQ(form().LineValue(row("h")), "00000000000000ff");
+    EXPECT_EQ(form().LineValue(row(" i")), "255");
+    form().CopyLineValue(row("b"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString(56, u'0') + "11111111");
+    Retype("1+");  // an error: nothing to copy
+    EXPECT_EQ(form().LineValue(0), "");
+    EXPECT_EQ(form().LineValue(1), "");
 }
 
 TEST_F(FormTest, AllSwitchesEveryFormatItem) {
