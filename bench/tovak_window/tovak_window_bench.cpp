@@ -1,5 +1,5 @@
 // One keystroke in tovak's window, whole: the key event into the input line, the
-// evaluation, the lines built and laid out, and the pane repainted. Runs on Qt's
+// evaluation, the lines built and laid out, and what changed repainted. Runs on Qt's
 // offscreen platform; each keystroke is timed on its own, and the counters give
 // the median and the worst keystroke of the run.
 #include <benchmark/benchmark.h>
@@ -64,8 +64,10 @@ Sample Keystroke(TCalcForm& form, char c) {
     const auto start = Clock::now();
     const double startProcessor = ThreadSeconds();
     QTest::keyClick(form.CBStr, c);
-    QCoreApplication::sendPostedEvents();  // layout after the new size
-    form.repaint();                        // paints the pane at once
+    // What the event loop does next: the layout after the new size, then the
+    // update request that paints what changed (the pane, the input line).
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents();
     return {std::chrono::duration<double>(Clock::now() - start).count(),
             ThreadSeconds() - startProcessor};
 }

@@ -211,6 +211,16 @@ TEST_F(TovakWindow, StopSignalsCloseTheWindowAndSaveTheHistory) {
         EXPECT_EQ(Stored("HIST00"), input);
         EXPECT_EQ(Stored("Str"), input);
     }
+    // With the modal variables window open, too.
+    const XWindow window = StartTovak();
+    ASSERT_NE(window, 0u) << run().StandardError();
+    TypeText(display(), "vars(0)");
+    ASSERT_NE(WaitForWindow(display(), run().pid(),
+                            [](const std::string& title) { return title == "Vars"; }),
+              0u);
+    ASSERT_TRUE(run().Signal(SIGTERM));
+    EXPECT_EQ(run().WaitForExit(std::chrono::seconds(10)), 0) << run().StandardError();
+    EXPECT_EQ(Stored("HIST00"), "vars(0)");
 }
 
 TEST_F(TovakWindow, BinaryWidthBelowOneIsStoredAsOne) {
