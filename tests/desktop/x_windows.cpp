@@ -8,6 +8,8 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
+#include <map>
 #include <thread>
 
 namespace desktop {
@@ -109,19 +111,66 @@ KeySym KeysymOfCodePoint(char32_t c) {
     return 0x01000000 | c;
 }
 
-// A key code with no symbols at all, free to be mapped for a moment.
-KeyCode SpareKeycode(Display* display) {
+// The key codes with no symbols at all in the current mapping.
+std::vector<KeyCode> EmptyKeycodes(Display* display) {
     int low, high, per;
     XDisplayKeycodes(display, &low, &high);
     KeySym* map = XGetKeyboardMapping(display, low, high - low + 1, &per);
-    KeyCode spare = 0;
-    for (int code = high; code >= low && !spare; --code) {
-        bool empty = true;
-        for (int k = 0; k < per && empty; ++k) empty = map[(code - low) * per + k] == NoSymbol;
-        if (empty) spare = static_cast<KeyCode>(code);
+    std::vector<KeyCode> empty;
+    for (int code = high; code >= low; --code) {
+        bool unused = true;
+        for (int k = 0; k < per && unused; ++k) unused = map[(code - low) * per + k] == NoSymbol;
+        if (unused) empty.push_back(static_cast<KeyCode>(code));
     }
     XFree(map);
-    return spare;
+    return empty;
+}
+
+// Keys borrowed for characters that no key of the layout gives. A borrowed key
+// keeps its character until the key is needed again for another: a program may
+// fetch the new mapping only when it handles the key event, so taking it back
+// at once could leave the program reading an empty key.
+struct BorrowedKey {
+    KeyCode code;
+    KeySym keysym;
+};
+std::vector<BorrowedKey>& BorrowedKeys(Display* display) {
+    static std::map<Display*, std::vector<BorrowedKey>> keys;  // most recently used last
+    return keys[display];
+}
+
+KeyCode BorrowKey(Display* display, KeySym keysym) {
+    std::vector<BorrowedKey>& keys = BorrowedKeys(display);
+    // A new layout drops what was borrowed.
+    std::erase_if(keys, [&](const BorrowedKey& k) {
+        return XkbKeycodeToKeysym(display, k.code, 0, 0) != k.keysym;
+    });
+    for (auto key = keys.begin(); key != keys.end(); ++key) {
+        if (key->keysym != keysym) continue;
+        const BorrowedKey used = *key;
+        keys.erase(key);
+        keys.push_back(used);
+        return used.code;
+    }
+    KeyCode code = 0;
+    for (KeyCode empty : EmptyKeycodes(display)) {
+        const bool taken = std::any_of(keys.begin(), keys.end(),
+                                       [&](const BorrowedKey& k) { return k.code == empty; });
+        if (!taken) code = empty;
+        if (code) break;
+    }
+    if (code == 0 && !keys.empty()) {  // all taken: the least recently used one
+        code = keys.front().code;
+        keys.erase(keys.begin());
+    }
+    if (code == 0) return 0;
+    KeySym symbols[2] = {keysym, keysym};
+    XChangeKeyboardMapping(display, code, 2, symbols, 1);
+    XSync(display, False);
+    keys.push_back({code, keysym});
+    // Give the programs a moment to take up the new mapping before the key comes.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return code;
 }
 
 }  // namespace
@@ -261,18 +310,9 @@ void PressKey(Display* display, XKeyCode key, const std::vector<XKeySym>& modifi
 void PressKeysym(Display* display, XKeySym keysym, const std::vector<XKeySym>& modifiers) {
     const KeyCode key = KeycodeOf(display, keysym);
     if (key == 0) {
-        // No key of the layout gives it: borrow a free key code for the moment.
-        const KeyCode spare = SpareKeycode(display);
-        if (spare == 0) return;
-        KeySym symbols[2] = {keysym, keysym};
-        XChangeKeyboardMapping(display, spare, 2, symbols, 1);
-        XSync(display, False);
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
-        PressKey(display, spare, modifiers);
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
-        KeySym none[2] = {NoSymbol, NoSymbol};
-        XChangeKeyboardMapping(display, spare, 2, none, 1);
-        XSync(display, False);
+        // No key of the layout gives it: a borrowed key does.
+        if (const KeyCode borrowed = BorrowKey(display, keysym))
+            PressKey(display, borrowed, modifiers);
         return;
     }
     std::vector<XKeySym> with = modifiers;
