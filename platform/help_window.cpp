@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -37,6 +38,14 @@ QUrl window::source_url(const QString& source) {
     if (source.startsWith(u":/")) return QUrl(QStringLiteral("qrc") + source);
     if (source.startsWith(u"qrc:") || source.startsWith(u"file:")) return QUrl(source);
     return QUrl::fromLocalFile(QFileInfo(source).absoluteFilePath());
+}
+
+void window::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void window::show_help() {

@@ -29,6 +29,10 @@ class window : public QWidget {
     // The URL the browser loads for a source.
     static QUrl source_url(const QString& source);
 
+  protected:
+    // Esc closes the window, as in a dialog.
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     QString source_;
     QTextBrowser* browser_;

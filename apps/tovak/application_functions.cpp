@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/calculator.h"
 
@@ -38,20 +37,14 @@ int32_t ClampOpacityLevel(int32_t level) {
 }
 
 int32_t BinWideFor(long double x) {
-    if (x > kMaxBinWide) x = kMaxBinWide;
-    // Out of the 32-bit range only downwards now; NaN fails the test too.
-    constexpr long double kBelowRange = std::numeric_limits<int32_t>::min() - 1.0L;
-    if (!(x > kBelowRange)) return std::numeric_limits<int32_t>::min();
+    // NaN fails the test too.
+    if (!(x >= kMinBinWide)) return kMinBinWide;
+    if (x > kMaxBinWide) return kMaxBinWide;
     return static_cast<int32_t>(x);
-}
-
-int32_t ClampBinWide(int32_t width) {
-    return std::clamp(width, kMinBinWide, kMaxBinWide);
 }
 
 void ApplyMenuFunction(DisplayState& state, long double x) {
     const bool show = x != 0 && !std::isnan(x);
-    state.menuBarVisible = show;
     state.Options = show ? state.Options | kMenuBarShown : state.Options & ~kMenuBarShown;
 }
 

@@ -34,22 +34,16 @@ void RegisterApplicationFunctions(calculator& calc, ApplicationFunctionHost& hos
 // the alpha byte would wrap.
 constexpr int32_t kMinOpacityLevel = 20;
 constexpr int32_t kMaxOpacityLevel = 255;
-// Bounds of the widths that the hexadecimal, octal and binary lines can show.
-constexpr int32_t kMinBinWide = 1;
-constexpr int32_t kMaxBinWide = 64;
-
 // opacity(x): x is a percentage; the level is x * 255 * 0.01 in extended precision,
 // truncated, within 20..255. NaN counts as 0 (level 20).
 int32_t OpacityLevelFor(long double percent);
 // A stored "Opacity" value brought into 20..255.
 int32_t ClampOpacityLevel(int32_t level);
 
-// binwide(x): x above 64 counts as 64, then truncated toward zero. The lower end is
-// not bounded (the lines bound it); NaN and values below the 32-bit range give
-// the most negative 32-bit value, as a hardware conversion would.
+// binwide(x): x truncated toward zero and held within 1..64, as a stored width
+// is (a width below 1 would leave the hexadecimal, octal and binary lines empty
+// and the menu showing it as a huge unsigned number); NaN gives 1.
 int32_t BinWideFor(long double x);
-// A stored "BinWide" value, or the width the lines use, brought into 1..64.
-int32_t ClampBinWide(int32_t width);
 
 // menu(x): x other than 0 and NaN shows the menu bar (bit 0x400000 of `Options`
 // set), 0 or NaN hides it.

@@ -17,8 +17,8 @@ void SetUpApplication() {
     QCoreApplication::setApplicationName(QStringLiteral("tovak"));
     QGuiApplication::setDesktopFileName(QStringLiteral(TOVAK_APP_ID));
     QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("tovak")));
-    // The first refresh replaces it by the expression.
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("tovak"));
+    // No application display name: Qt would append it to every window title,
+    // and the main window's title is "Calc: " and the input, exactly.
 }
 
 QString HelpPage() {

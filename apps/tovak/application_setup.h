@@ -10,11 +10,11 @@ namespace tovak {
 
 // Made right after the QApplication object exists and before any window. Names
 // the application "tovak" (the window class that desktops match with the menu
-// entry, which SetUpApplication names too), gives it its display title and icon,
-// and puts LC_NUMERIC back to "C": QApplication has set every locale category
-// from the environment, and the engine's number reading and printing (strtod,
-// printf) must keep the point as the decimal separator whatever the user's
-// locale. The settings keep their own key, "\SOFTWARE\KNB\ZOMAR".
+// entry, which SetUpApplication names too) and gives it its icon, and puts
+// LC_NUMERIC back to "C": QApplication has set every locale category from the
+// environment, and the engine's number reading and printing (strtod, printf)
+// must keep the point as the decimal separator whatever the user's locale. The
+// settings keep their own key, "\SOFTWARE\KNB\ZOMAR".
 void SetUpApplication();
 
 // The help page that F1 and the help function show.

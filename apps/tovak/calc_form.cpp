@@ -1,6 +1,7 @@
 #include "apps/tovak/calc_form.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -16,13 +17,15 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <optional>
 
 #include "apps/tovak/application_functions.h"
 #include "apps/tovak/application_setup.h"
 #include "apps/tovak/captions.h"
 #include "apps/tovak/history_entries.h"
+#include "apps/tovak/physical_keys.h"
 #include "apps/tovak/refresh.h"
+#include "apps/tovak/shown_line.h"
+#include "apps/tovak/stored_settings.h"
 #include "apps/tovak/variables_listing.h"
 #include "apps/tovak/vars_form.h"
 #include "apps/tovak/window_font.h"
@@ -36,10 +39,6 @@ using tovak::MenuItem;
 
 namespace {
 
-const QString kSettingsKey = QStringLiteral("\\SOFTWARE\\KNB\\ZOMAR");
-constexpr int kHistoryValues = 30;  // HIST00..HIST29
-constexpr int kDefaultTop = 200;
-constexpr int kDefaultLeft = 200;
 constexpr int kInputFontPixels = 15;
 // QLineEdit draws its text this far inside its contents rectangle.
 constexpr int kLineEditTextInset = 2;
@@ -47,14 +46,6 @@ constexpr int kLineEditTextInset = 2;
 // The engine's 8-bit texts and Qt's Unicode, through the code-page setting.
 QString FromAnsi(const std::string& ansi) {
     return QString::fromStdString(codepage::ansi_to_utf8(ansi));
-}
-
-std::string ToAnsi(const QString& text) {
-    return codepage::utf8_to_ansi(text.toStdString());
-}
-
-QString HistoryValueName(int i) {
-    return QString::fromStdString(text_printf("HIST%02d", i));
 }
 
 // Keeps the input line's text, cursor and selection while the list changes:
@@ -87,6 +78,19 @@ class InputKeeper {
     int selectionLength_;
 };
 
+// Whether key is the one that gives character on the active layout, or the one
+// that gives it on a US layout (shortcuts work by the key's place as well).
+bool IsKey(const QKeyEvent* key, Qt::Key code, char usCharacter) {
+    return key->key() == code || tovak::UsCharacterOfKeycode(key->nativeScanCode()) == usCharacter;
+}
+
+// A chord with Alt that would type a character: Alt chords belong to the menu.
+bool IsAltCharacter(const QKeyEvent* key) {
+    if (!(key->modifiers() & Qt::AltModifier)) return false;
+    const QString text = key->text();
+    return !text.isEmpty() && text.front().isPrint();
+}
+
 std::unique_ptr<settings::registry> OpenRegistry(const QString& folder) {
     return folder.isEmpty() ? std::make_unique<settings::registry>()
                             : std::make_unique<settings::registry>(folder);
@@ -101,7 +105,7 @@ class TCalcForm::ApplicationFunctions final : public tovak::ApplicationFunctionH
     void Help(long double) override { help::show(&form_, tovak::HelpPage()); }
     void Menu(long double x) override {
         tovak::ApplyMenuFunction(form_.state_, x);
-        form_.ShowState();
+        form_.SyncMenuChecks();
     }
     void Vars(long double) override { form_.Variables1Click(); }
     void Opacity(long double x) override {
@@ -141,6 +145,7 @@ TCalcForm::TCalcForm(QString settingsFolder, QWidget* parent)
     MOutput->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MOutput->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MOutput->setMinimumSize(1, 1);
+    MOutput->setContextMenuPolicy(Qt::CustomContextMenu);
 
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
@@ -153,13 +158,14 @@ TCalcForm::TCalcForm(QString settingsFolder, QWidget* parent)
 
     connect(CBStr->lineEdit(), &QLineEdit::textEdited, this, &TCalcForm::CBStrChange);
     connect(CBStr, &QComboBox::activated, this, &TCalcForm::CBStrSelect);
+    connect(MOutput, &QWidget::customContextMenuRequested, this, &TCalcForm::MOutputContextPopup);
     for (QObject* watched : {static_cast<QObject*>(CBStr), static_cast<QObject*>(CBStr->view()),
                              static_cast<QObject*>(MOutput), static_cast<QObject*>(this)})
         watched->installEventFilter(this);
 
     CBStr->setFocus();  // typing goes to the input line from the start
     FormCreate();
-    VarsFrm = new TVarsFrm(this);
+    VarsFrm = new TVarsFrm(tovak::HelpPage(), this);
 }
 
 TCalcForm::~TCalcForm() = default;
@@ -215,6 +221,7 @@ void TCalcForm::BuildMenu() {
     N64 = AddItem(Binarywidth, "N64", "64", nullptr, &TCalcForm::N64Click);
     binwide64 =
         AddItem(Binarywidth, "binwide64", "binwide(64)", nullptr, &TCalcForm::binwide64Click);
+    for (const auto& [item, width] : WidthItems()) item->setCheckable(true);
 
     MnCalc->addSeparator()->setObjectName(QStringLiteral("N1"));
     Variables1 = AddItem(MnCalc, "Variables1", "&View variables", "Show variables list",
@@ -250,48 +257,33 @@ void TCalcForm::AddCheckItem(QMenu* menu, MenuItem item, const char* hint,
 
 void TCalcForm::FormCreate() {
     calc_ = std::make_unique<calculator>(7);
-    int top = kDefaultTop;
-    int left = kDefaultLeft;
-    QString input;
-    auto registry = OpenRegistry(settingsFolder_);
-    if (registry->open_key(kSettingsKey, settings::access::read)) {
-        // All five or none: a failed read leaves every one at its default.
-        std::optional<int> values[5];
-        const char* names[5] = {"Top", "Left", "Opacity", "BinWide", "Options"};
-        bool complete = true;
-        for (int i = 0; i < 5 && complete; ++i)
-            complete =
-                (values[i] = registry->read_integer(QString::fromUtf8(names[i]))).has_value();
-        if (complete) {
-            top = *values[0];
-            left = *values[1];
-            state_.OpacityLevel = tovak::ClampOpacityLevel(*values[2]);
-            state_.BinWide = tovak::ClampBinWide(*values[3]);
-            state_.Options = static_cast<uint32_t>(*values[4]);
-        }
-        for (int i = 0; i < kHistoryValues; ++i) {
-            const QString entry = tovak::TrimmedEntry(registry->read_string(HistoryValueName(i)));
-            if (entry.isEmpty()) break;
-            QStringList entries;
-            for (int j = 0; j < CBStr->count(); ++j) entries << CBStr->itemText(j);
-            InsertHistoryEntry(tovak::SortedPosition(entries, entry), entry);
-        }
-        input = tovak::TrimmedEntry(registry->read_string(QStringLiteral("Str")));
-        registry->close_key();
+    const tovak::StoredSettings stored = tovak::LoadSettings(*OpenRegistry(settingsFolder_));
+    state_.OpacityLevel = stored.opacityLevel;
+    state_.BinWide = stored.binWide;
+    state_.Options = stored.options;
+    for (const QString& entry : stored.history) {
+        QStringList entries;
+        for (int j = 0; j < CBStr->count(); ++j) entries << CBStr->itemText(j);
+        InsertHistoryEntry(tovak::SortedPosition(entries, entry), entry);
     }
-    move(left, top);
+    PlaceAt(QPoint(stored.left, stored.top));
     {
         const QSignalBlocker blocker(CBStr);
         CBStr->setCurrentIndex(-1);  // no entry stands for the text yet
     }
-    SetInputText(input);
+    SetInputText(stored.input);
     CBStr->lineEdit()->selectAll();
 
-    tovak::SyncMenuChecks(state_);
     tovak::RegisterApplicationFunctions(*calc_, *functions_);
     ApplyWindowOpacity();
-    tovak::ApplyOptions(state_, calc_->options, true);
-    ShowState();
+    ApplyOptions(true);
+}
+
+void TCalcForm::PlaceAt(QPoint origin) {
+    // The client area's origin, not the frame's: the frame is unknown until the
+    // window manager has framed the window, and a frame origin given before that
+    // would place the client area there instead, one title bar lower each start.
+    setGeometry(QRect(origin, size()));
 }
 
 void TCalcForm::showEvent(QShowEvent* event) {
@@ -311,17 +303,15 @@ void TCalcForm::closeEvent(QCloseEvent* event) {
 
 void TCalcForm::FormClose() {
     AddToHistory();
-    auto registry = OpenRegistry(settingsFolder_);
-    if (!registry->open_key(kSettingsKey, settings::access::all)) return;
-    for (int i = 0; i < kHistoryValues; ++i)
-        registry->write_string(HistoryValueName(i), i < CBStr->count() ? CBStr->itemText(i) : "");
-    registry->write_string(QStringLiteral("Str"), CBStr->currentText());
-    registry->write_integer(QStringLiteral("Top"), pos().y());
-    registry->write_integer(QStringLiteral("Left"), pos().x());
-    registry->write_integer(QStringLiteral("Opacity"), state_.OpacityLevel);
-    registry->write_integer(QStringLiteral("BinWide"), state_.BinWide);
-    registry->write_integer(QStringLiteral("Options"), static_cast<int>(state_.Options));
-    registry->close_key();
+    tovak::StoredSettings stored;
+    for (int i = 0; i < CBStr->count(); ++i) stored.history << CBStr->itemText(i);
+    stored.input = CBStr->currentText();
+    stored.top = geometry().top();
+    stored.left = geometry().left();
+    stored.opacityLevel = state_.OpacityLevel;
+    stored.binWide = state_.BinWide;
+    stored.options = state_.Options;
+    tovak::SaveSettings(stored, *OpenRegistry(settingsFolder_));
 }
 
 // --- The refresh -------------------------------------------------------------
@@ -330,14 +320,38 @@ void TCalcForm::CBStrChange() {
     const QString input = CBStr->currentText();
     const std::string utf8 = input.toStdString();
     setWindowTitle(QString::fromStdString(tovak::WindowCaption(utf8)));
-    QGuiApplication::setApplicationDisplayName(input);
     Binarywidth->setTitle(QString::fromStdString(tovak::BinarywidthCaption(state_.BinWide)));
     Opacity->setText(QString::fromStdString(tovak::OpacityCaption(state_.OpacityLevel)));
 
-    const tovak::RefreshResult result = tovak::Refresh(*calc_, state_, ToAnsi(input));
+    const tovak::RefreshResult result = tovak::RefreshUtf8(*calc_, state_, utf8);
     lastResult_ = result.lastResult;
+    lineValues_ = result.values;
     LayOut(result.lines);
-    ShowState();
+    SyncMenuChecks();
+}
+
+QString TCalcForm::LineValue(int line) const {
+    if (line < 0 || line >= static_cast<int>(lineValues_.size())) return {};
+    return QString::fromStdString(tovak::ShownLine(lineValues_[line]));
+}
+
+void TCalcForm::CopyLineValue(int line) {
+    const QString value = LineValue(line);
+    if (!value.isEmpty()) QGuiApplication::clipboard()->setText(value);
+}
+
+void TCalcForm::MOutputContextPopup(const QPoint& position) {
+    // The pane's own menu, with the value of the line under the pointer on top.
+    const std::unique_ptr<QMenu> menu(MOutput->createStandardContextMenu(position));
+    const int line = MOutput->cursorForPosition(position).blockNumber();
+    if (!LineValue(line).isEmpty()) {
+        QAction* copy = new QAction(QStringLiteral("Copy &value"), menu.get());
+        copy->setStatusTip(LineValue(line));
+        connect(copy, &QAction::triggered, this, [this, line] { CopyLineValue(line); });
+        menu->insertAction(menu->actions().value(0), copy);
+        menu->insertSeparator(menu->actions().value(1));
+    }
+    menu->exec(MOutput->viewport()->mapToGlobal(position));
 }
 
 void TCalcForm::LayOut(const std::vector<std::string>& lines) {
@@ -345,7 +359,7 @@ void TCalcForm::LayOut(const std::vector<std::string>& lines) {
     QStringList texts;
     int widest = 0;
     for (const std::string& line : lines) {
-        texts << FromAnsi(line);
+        texts << QString::fromStdString(tovak::ShownLine(line));
         widest = std::max(widest, metrics.horizontalAdvance(texts.back()));
     }
     // The text and 20 pixels at 96 dots per inch.
@@ -358,7 +372,7 @@ void TCalcForm::LayOut(const std::vector<std::string>& lines) {
     const int k = std::max<int>(1, static_cast<int>(lines.size()));
     const int combo = CBStr->sizeHint().height();
     const double outer = 1.2 * CaptionBarHeight() + combo + 10 +
-                         (state_.menuBarVisible ? MenuBarHeight() : 0) + 0.7 * combo * k;
+                         (state_.MenuBarVisible() ? MenuBarHeight() : 0) + 0.7 * combo * k;
     // The formula gives the outer height, caption bar included; Qt sizes the
     // client area below the caption bar.
     setFixedHeight(static_cast<int>(outer) - CaptionBarHeight());
@@ -390,13 +404,20 @@ void TCalcForm::AlignInputWithPane() {
     }
 }
 
-void TCalcForm::ShowState() {
+void TCalcForm::ApplyOptions(bool atStart) {
+    tovak::ApplyOptions(state_, calc_->options, atStart);
+    SyncMenuChecks();
+}
+
+void TCalcForm::SyncMenuChecks() {
     for (const tovak::MenuItemInfo& info : tovak::MenuItems())
         Item(info.item)->setChecked(state_.Checked(info.item));
-    Item(MenuItem::Cstyle)->setText(QString::fromStdString(state_.cstyleCaption));
-    MnCalc->menuAction()->setVisible(state_.menuBarVisible);
-    MnCalc->menuAction()->setEnabled(state_.menuBarVisible);
-    menuBar()->setVisible(state_.menuBarVisible);
+    Item(MenuItem::Cstyle)->setText(QString::fromUtf8(state_.CstyleCaption()));
+    for (const auto& [item, width] : WidthItems()) item->setChecked(state_.BinWide == width);
+    const bool menuBarVisible = state_.MenuBarVisible();
+    MnCalc->menuAction()->setVisible(menuBarVisible);
+    MnCalc->menuAction()->setEnabled(menuBarVisible);
+    menuBar()->setVisible(menuBarVisible);
 }
 
 void TCalcForm::ApplyWindowOpacity() {
@@ -428,6 +449,12 @@ bool TCalcForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TCalcForm::FormKeyDown(QKeyEvent* key) {
+    if (IsKey(key, Qt::Key_X, 'x') && (key->modifiers() & Qt::AltModifier)) {
+        close();
+        return true;
+    }
+    // What an Alt chord would type never reaches the input.
+    if (IsAltCharacter(key)) return true;
     switch (key->key()) {
         case Qt::Key_F1: help::show(this, tovak::HelpPage()); return true;
         case Qt::Key_Escape:
@@ -439,10 +466,6 @@ bool TCalcForm::FormKeyDown(QKeyEvent* key) {
                 showMinimized();
             else
                 close();
-            return true;
-        case Qt::Key_X:
-            if (!(key->modifiers() & Qt::AltModifier)) return false;
-            close();
             return true;
         default: return false;
     }
@@ -469,13 +492,15 @@ bool TCalcForm::CBStrKeyDown(QKeyEvent* key) {
             }
             return true;
         }
-        case Qt::Key_R: return ctrl && wrap("sqrt(", ")");
-        case Qt::Key_I: return ctrl && wrap("1/(", ")");
-        case Qt::Key_S: return ctrl && wrap("(", ")^2");
-        case Qt::Key_BracketLeft:
-        case Qt::Key_BracketRight: return ctrl && wrap("(", ")");
-        default: return false;
+        default: break;
     }
+    if (!ctrl) return false;
+    if (IsKey(key, Qt::Key_R, 'r')) return wrap("sqrt(", ")");
+    if (IsKey(key, Qt::Key_I, 'i')) return wrap("1/(", ")");
+    if (IsKey(key, Qt::Key_S, 's')) return wrap("(", ")^2");
+    if (IsKey(key, Qt::Key_BracketLeft, '[') || IsKey(key, Qt::Key_BracketRight, ']'))
+        return wrap("(", ")");
+    return false;
 }
 
 bool TCalcForm::CBStrKeyPress(QKeyEvent* key) {
@@ -521,22 +546,19 @@ bool TCalcForm::ListDroppedDown() const {
 // --- Menu handlers --------------------------------------------------------------
 
 void TCalcForm::CstyleClick() {
-    calc_->options ^= tovak::kPasStyle;
-    tovak::ApplyOptions(state_, calc_->options, false);
+    // The refresh evaluates in the other style and writes it back into Options.
+    calc_->options ^= option_pas_style;
     CBStrChange();
-    state_.Options = (state_.Options & ~tovak::kPasStyle) | (calc_->options & tovak::kPasStyle);
-    ShowState();
 }
 
 void TCalcForm::CasesensitiveClick() {
     tovak::ClickCheckItem(state_, MenuItem::Casesensitive, calc_->options);
-    tovak::ApplyOptions(state_, calc_->options, false);
-    ShowState();
+    ApplyOptions(false);
 }
 
 void TCalcForm::ForcedfloatClick() {
     tovak::ClickCheckItem(state_, MenuItem::Forcedfloat, calc_->options);
-    tovak::ApplyOptions(state_, calc_->options, false);
+    ApplyOptions(false);
     CBStrChange();
 }
 
@@ -602,7 +624,11 @@ void TCalcForm::AutoClick() {
 
 void TCalcForm::EscminClick() {
     tovak::ClickCheckItem(state_, MenuItem::Escmin, calc_->options);
-    ShowState();
+    SyncMenuChecks();
+}
+
+std::array<std::pair<QAction*, int32_t>, 6> TCalcForm::WidthItems() const {
+    return {{{N8, 8}, {N16, 16}, {N24, 24}, {N32, 32}, {N48, 48}, {N64, 64}}};
 }
 
 void TCalcForm::SetBinWide(int32_t width) {

@@ -2,17 +2,19 @@
 // the read-only output pane MOutput and the menu MnCalc.
 //
 // Every change of the input runs the refresh CBStrChange: the lines come from the
-// display logic (refresh.h), the window only measures and shows them and copies
-// the DisplayState onto its menu. Settings and history are read when the window
+// display logic (refresh.h), the window only measures and shows them; its menu
+// shows the DisplayState. Settings and history are read when the window
 // is made and stored when it closes.
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QString>
 
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "apps/tovak/display_options.h"
@@ -57,6 +59,11 @@ class TCalcForm : public QMainWindow {
     QAction* binwide64;
     TVarsFrm* VarsFrm;
 
+    // The value of a line of the pane (its rendering without the tag letters), as
+    // its context menu copies it; empty for a line with none.
+    QString LineValue(int line) const;
+    void CopyLineValue(int line);
+
     // Event handlers.
     void CBStrChange();
     void CBStrSelect();
@@ -92,6 +99,7 @@ class TCalcForm : public QMainWindow {
     void OpacityClick();
     void Exit1Click();
     void Variables1Click();
+    void MOutputContextPopup(const QPoint& position);
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -102,6 +110,8 @@ class TCalcForm : public QMainWindow {
 
   private:
     void FormCreate();
+    // Places the window's client area at origin (what "Top" and "Left" keep).
+    void PlaceAt(QPoint origin);
     void FormShow();
     void FormClose();
     bool FormKeyDown(QKeyEvent* key);
@@ -116,7 +126,12 @@ class TCalcForm : public QMainWindow {
                       void (TCalcForm::*click)());
     void ClickAndRefresh(tovak::MenuItem item);
     void SetBinWide(int32_t width);
-    void ShowState();
+    // The items of the Binarywidth submenu that set a width, with their width.
+    std::array<std::pair<QAction*, int32_t>, 6> WidthItems() const;
+    // Moves the options into the calculator (ApplyOptions) and the menu.
+    void ApplyOptions(bool atStart);
+    // Shows the options on the menu: every check, the Cstyle caption, the menu bar.
+    void SyncMenuChecks();
     void ApplyWindowOpacity();
     void SetInputText(const QString& text);
     void InsertHistoryEntry(int position, const QString& entry);
@@ -134,5 +149,6 @@ class TCalcForm : public QMainWindow {
     std::unique_ptr<calculator> calc_;
     tovak::DisplayState state_;
     long double lastResult_ = 0;
+    std::vector<std::string> lineValues_;  // of the lines in the pane
     std::array<QAction*, tovak::kMenuItemCount> items_{};
 };

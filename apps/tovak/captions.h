@@ -8,8 +8,7 @@
 
 namespace tovak {
 
-// The window caption: "Calc: " and the input text. (The application title is the
-// input text itself.)
+// The window caption: "Calc: " and the input text (the taskbar shows it too).
 std::string WindowCaption(std::string_view input);
 
 // The Binarywidth item: "Binary width = %u" of BinWide.

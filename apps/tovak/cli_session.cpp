@@ -11,14 +11,13 @@ namespace tovak {
 CliSession::CliSession(const CliSettings& settings, std::ostream& out) : out_(out) {
     state_.Options = settings.options;
     state_.BinWide = settings.binWide;
-    state_.SetChecked(MenuItem::Casesensitive, settings.caseSensitive);
-    SyncMenuChecks(state_);
+    state_.caseSensitive = settings.caseSensitive;
     RegisterApplicationFunctions(calc_, *this);
     ApplyOptions(state_, calc_.options, true);
 }
 
 void CliSession::Run(std::string_view utf8Input) {
-    const RefreshResult result = Refresh(calc_, state_, codepage::utf8_to_ansi_strict(utf8Input).bytes);
+    const RefreshResult result = RefreshUtf8(calc_, state_, utf8Input);
     for (const std::string& line : result.lines) Print(line);
     out_.flush();
 }

@@ -1,18 +1,13 @@
 #include "apps/tovak/display_options.h"
 
-#include "engine/calculator.h"
+#include <algorithm>
 
 namespace tovak {
 namespace {
 
-// Calculator options that the window writes.
-constexpr uint32_t kCalcPasStyle = option_pas_style;
-constexpr uint32_t kCalcSuffixes = option_suffixes;
-constexpr uint32_t kCalcIgnoreCase = option_ignore_case;
-constexpr uint32_t kCalcForcedFloat = option_forced_float;
-constexpr uint32_t kCalcInch = option_inch;
 // What survives ApplyOptions in the calculator's word: style, case, forced float, inch.
-constexpr uint32_t kCalcKept = kCalcPasStyle | kCalcIgnoreCase | kCalcForcedFloat | kCalcInch;
+constexpr uint32_t kCalcKept =
+    option_pas_style | option_ignore_case | option_forced_float | option_inch;
 
 constexpr std::array<MenuItemInfo, kMenuItemCount> kMenuItems = {{
     {MenuItem::Cstyle, "Cstyle", "&C-style", kPasStyle},
@@ -47,11 +42,22 @@ static_assert(
     }(),
     "the table is indexed by MenuItem");
 
+constexpr uint32_t kEveryFormat = [] {
+    uint32_t bits = 0;
+    for (const MenuItemInfo& info : kMenuItems)
+        if (info.item >= MenuItem::Scientific && info.item <= MenuItem::Inch) bits |= info.bit;
+    return bits;
+}();
+
 void SetBit(uint32_t& word, uint32_t bit, bool on) {
     word = on ? word | bit : word & ~bit;
 }
 
 }  // namespace
+
+int32_t ClampBinWide(int32_t width) {
+    return std::clamp(width, kMinBinWide, kMaxBinWide);
+}
 
 const std::array<MenuItemInfo, kMenuItemCount>& MenuItems() {
     return kMenuItems;
@@ -65,44 +71,36 @@ bool IsFormatItem(MenuItem item) {
     return item >= MenuItem::Scientific && item <= MenuItem::Inch;
 }
 
-void ApplyOptions(DisplayState& state, uint32_t& calculatorOptions, bool atStart) {
-    uint32_t a = calculatorOptions | (state.Options & (kCalcInch | kCalcSuffixes));
-    if (atStart)
-        SetBit(a, kCalcPasStyle, state.Options & kPasStyle);
-    else
-        state.cstyleCaption = (a & kCalcPasStyle) ? "&Pas-style" : "&C-style";
-    SetBit(state.Options, kPasStyle, a & kCalcPasStyle);
-    SetBit(a, kCalcIgnoreCase, !state.Checked(MenuItem::Casesensitive));
-    SetBit(a, kCalcForcedFloat, state.Checked(MenuItem::Forcedfloat));
-    state.SetChecked(MenuItem::Cstyle, true);
-    calculatorOptions = (a & kCalcKept) | kCalcSuffixes;
+bool DisplayState::Checked(MenuItem item) const {
+    switch (item) {
+        case MenuItem::Cstyle: return true;
+        case MenuItem::Casesensitive: return caseSensitive;
+        default: return Options & InfoOf(item).bit;
+    }
 }
 
-void SyncMenuChecks(DisplayState& state) {
-    for (const MenuItemInfo& info : kMenuItems)
-        if (info.bit != 0 && info.item != MenuItem::Cstyle)
-            state.SetChecked(info.item, state.Options & info.bit);
-    state.menuBarVisible = state.Options & kMenuBarShown;
+void ApplyOptions(DisplayState& state, uint32_t& calculatorOptions, bool atStart) {
+    uint32_t a = calculatorOptions | (state.Options & (option_inch | option_suffixes));
+    if (atStart) SetBit(a, option_pas_style, state.Options & kPasStyle);
+    SetBit(state.Options, kPasStyle, a & option_pas_style);
+    SetBit(a, option_ignore_case, !state.caseSensitive);
+    SetBit(a, option_forced_float, state.Options & kForcedFloat);
+    calculatorOptions = (a & kCalcKept) | option_suffixes;
 }
 
 void ClickCheckItem(DisplayState& state, MenuItem item, uint32_t& calculatorOptions) {
     if (item == MenuItem::Cstyle) return;
     const bool on = !state.Checked(item);
-    state.SetChecked(item, on);
-    SetBit(state.Options, InfoOf(item).bit, on);  // Casesensitive has no bit: no change
+    if (item == MenuItem::Casesensitive) {
+        state.caseSensitive = on;
+        return;
+    }
+    SetBit(state.Options, InfoOf(item).bit, on);
     if (IsFormatItem(item)) {
-        state.SetChecked(MenuItem::All, false);
         state.Options &= ~kAllChecked;
-        if (item == MenuItem::Inch) SetBit(calculatorOptions, kCalcInch, on);
+        if (item == MenuItem::Inch) SetBit(calculatorOptions, option_inch, on);
     }
-    if (item == MenuItem::All) {
-        for (const MenuItemInfo& info : kMenuItems)
-            if (IsFormatItem(info.item)) state.SetChecked(info.item, on);
-        for (const MenuItemInfo& info : kMenuItems)
-            if (IsFormatItem(info.item) || info.item == MenuItem::Escmin ||
-                info.item == MenuItem::Forcedfloat)
-                SetBit(state.Options, info.bit, state.Checked(info.item));
-    }
+    if (item == MenuItem::All) SetBit(state.Options, kEveryFormat, on);
 }
 
 }  // namespace tovak

@@ -1,31 +1,34 @@
-// The display options of tovak's main window and the menu checks that mirror them.
+// The display options of tovak's main window: the model that the menu checks,
+// the calculator's options and the stored "Options" value are views of.
 //
 // `Options` is the window's display options word: one bit per representation line
-// (the same bit as the engine's evaluation hint for that line), plus the operator
-// style, All, Auto, Esc minimized and the menu-bar bit. The window keeps the check
-// states here as plain data and copies them onto its menu items after every call.
+// (the same bit as the engine's evaluation hint for that line, so the display tests
+// one mask against both words), plus the operator style, All, Auto, Esc minimized
+// and the menu-bar bit. Every check item of the menu shows its bit; only the
+// Casesensitive check lives beside the word (it is never stored).
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <string>
+
+#include "engine/calculator.h"
 
 namespace tovak {
 
 // Bits of `Options`.
 enum : uint32_t {
-    kPasStyle = 0x1,
-    kForcedFloat = 0x10,
-    kShowDegrees = 0x20,
-    kShowScientific = 0x40,
-    kShowString = 0x100,
-    kShowHex = 0x200,
-    kShowOctal = 0x400,
-    kShowBinary = 0x800,
-    kShowDateTime = 0x1000,
-    kShowChar = 0x2000,
-    kShowWideChar = 0x4000,
-    kShowComputing = 0x10000,
+    kPasStyle = option_pas_style,
+    kForcedFloat = option_forced_float,
+    kShowDegrees = hint_degrees,
+    kShowScientific = hint_suffix,
+    kShowString = hint_text,
+    kShowHex = hint_hex,
+    kShowOctal = hint_octal,
+    kShowBinary = hint_binary,
+    kShowDateTime = hint_time,
+    kShowChar = hint_char,
+    kShowWideChar = hint_wide_char,
+    kShowComputing = hint_binary_size,
     kShowNormalized = 0x20000,
     kShowInteger = 0x40000,
     kShowUnsigned = 0x80000,
@@ -34,7 +37,7 @@ enum : uint32_t {
     kMenuBarShown = 0x400000,
     kShowUnixTime = 0x800000,
     kShowFraction = 0x1000000,
-    kShowInch = 0x2000000,  // also the calculator's inch reading
+    kShowInch = option_inch,  // also the calculator's inch reading
     kAutoMode = 0x4000000,
 };
 
@@ -43,6 +46,12 @@ enum : uint32_t {
 constexpr uint32_t kDefaultOptions = 0x35F7F70;
 constexpr int32_t kDefaultBinWide = 64;
 constexpr int32_t kDefaultOpacityLevel = 255;
+
+// The widths that the hexadecimal, octal and binary lines can show.
+constexpr int32_t kMinBinWide = 1;
+constexpr int32_t kMaxBinWide = 64;
+// A stored or typed width brought into 1..64.
+int32_t ClampBinWide(int32_t width);
 
 // The menu items that carry a check, in menu order.
 enum class MenuItem {
@@ -84,39 +93,37 @@ const std::array<MenuItemInfo, kMenuItemCount>& MenuItems();
 const MenuItemInfo& InfoOf(MenuItem item);
 bool IsFormatItem(MenuItem item);
 
-// What the window keeps beside its components, and the menu state it shows.
+// What the window keeps beside its components.
 struct DisplayState {
     uint32_t Options = kDefaultOptions;
     int32_t BinWide = kDefaultBinWide;
     int32_t OpacityLevel = kDefaultOpacityLevel;
-    std::array<bool, kMenuItemCount> checked{};  // indexed by MenuItem
-    std::string cstyleCaption = "&C-style";
-    bool menuBarVisible = true;  // MnCalc.Visible and MnCalc.Enabled
+    bool caseSensitive = false;  // the Casesensitive check: not part of `Options`
 
-    bool Checked(MenuItem item) const { return checked[static_cast<int>(item)]; }
-    void SetChecked(MenuItem item, bool on) { checked[static_cast<int>(item)] = on; }
+    // The check of a menu item: its bit of `Options` (Casesensitive: the flag
+    // above; Cstyle always carries a check, its caption names the style).
+    bool Checked(MenuItem item) const;
+    // The Cstyle item's caption: the operator style in force.
+    const char* CstyleCaption() const { return Options & kPasStyle ? "&Pas-style" : "&C-style"; }
+    // MnCalc.Visible and MnCalc.Enabled.
+    bool MenuBarVisible() const { return Options & kMenuBarShown; }
 };
 
 // Hands the options to the calculator and clears the evaluation hints left in its
 // options word. With atStart the operator style comes from `Options`; otherwise the
-// calculator's style (perhaps switched by the expression) is kept, written back into
-// `Options` and named by the Cstyle caption. Case-insensitivity follows the
-// unchecked Casesensitive item, forced float the Forcedfloat item; the inch bit of
-// `Options` is copied in but never cleared here. The calculator keeps only style,
-// case, forced float and inch, with suffix letters always on.
+// calculator's style (perhaps switched by the expression) is kept and written back
+// into `Options`. Case-insensitivity follows the unchecked Casesensitive item,
+// forced float the Forcedfloat bit; the inch bit of `Options` is copied in but
+// never cleared here. The calculator keeps only style, case, forced float and
+// inch, with suffix letters always on.
 void ApplyOptions(DisplayState& state, uint32_t& calculatorOptions, bool atStart);
 
-// Sets every item's check from its bit of `Options`, and the menu bar from bit
-// 0x400000. Casesensitive and Cstyle are left alone.
-void SyncMenuChecks(DisplayState& state);
-
 // The option part of a click on a check item, for Forcedfloat, Casesensitive,
-// Escmin, Auto, All and the 16 format items: toggles the check and sets the item's
-// bit from it. A format item also clears All; All sets every format item to its new
-// check and then the bits of Escmin, Forcedfloat and the format items from their
-// checks; Inch also switches the calculator's inch reading (both ways). The caller
-// follows as the handler table of the window says: Forcedfloat and Casesensitive
-// need ApplyOptions, Escmin and Casesensitive no refresh, all others a refresh.
+// Escmin, Auto, All and the 16 format items: toggles the item's check. A format
+// item also clears All; All sets every format item to its new check; Inch also
+// switches the calculator's inch reading (both ways). The caller follows as the
+// handler table of the window says: Forcedfloat and Casesensitive need
+// ApplyOptions, Escmin and Casesensitive no refresh, all others a refresh.
 // Cstyle is not a check item here (its click toggles the calculator's style).
 void ClickCheckItem(DisplayState& state, MenuItem item, uint32_t& calculatorOptions);
 

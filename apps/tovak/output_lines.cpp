@@ -80,12 +80,20 @@ Line InchLine(const LineInput& in) {
 }
 
 // At least BinWide/4 hexadecimal and BinWide/3 octal digits, zero-padded.
+// The digits of the hexadecimal and octal lines: BinWide / 4 and / 3, at least
+// one, so that a width below 4 (or 3) still shows the digit of a zero.
+int MinimumDigits(int32_t binWide, int bitsPerDigit) {
+    return std::max(binWide / bitsPerDigit, 1);
+}
+
 Line HexLine(const LineInput& in) {
-    return text_printf("%64.*Lxh", in.binWide / 4, static_cast<unsigned long long>(in.out.integer));
+    return text_printf("%64.*Lxh", MinimumDigits(in.binWide, 4),
+                       static_cast<unsigned long long>(in.out.integer));
 }
 
 Line OctalLine(const LineInput& in) {
-    return text_printf("%64.*Loo", in.binWide / 3, static_cast<unsigned long long>(in.out.integer));
+    return text_printf("%64.*Loo", MinimumDigits(in.binWide, 3),
+                       static_cast<unsigned long long>(in.out.integer));
 }
 
 Line BinaryLine(const LineInput& in) {
@@ -131,32 +139,42 @@ enum Source { kOptionsOnly, kOptionsOrHint };
 
 // The numeric catalogue in display order. A gated line is an integer rendering:
 // Auto leaves it out for a result that is not integral.
+// tag: what the line's format puts after the value.
 struct CatalogueLine {
     uint32_t bit;
     Source source;
     bool gated;
     Line (*render)(const LineInput&);
+    std::string_view tag;
 };
 
 constexpr CatalogueLine kCatalogue[] = {
-    {kForcedFloat, kOptionsOnly, false, FloatLine},
-    {kShowScientific, kOptionsOrHint, false, EngineeringLine},
-    {kShowNormalized, kOptionsOnly, false, ExponentLine},
-    {kShowComputing, kOptionsOrHint, false, ComputingLine},
-    {kShowInteger, kOptionsOnly, true, SignedLine},
-    {kShowUnsigned, kOptionsOnly, true, UnsignedLine},
-    {kShowFraction, kOptionsOnly, false, FractionLine},
-    {kShowInch, kOptionsOnly, false, InchLine},
-    {kShowHex, kOptionsOrHint, true, HexLine},
-    {kShowOctal, kOptionsOrHint, true, OctalLine},
-    {kShowBinary, kOptionsOrHint, true, BinaryLine},
-    {kShowChar, kOptionsOrHint, true, CharLine},
-    {kShowWideChar, kOptionsOrHint, true, WideCharLine},
-    {kShowDateTime, kOptionsOrHint, true, TimeSpanLine},
-    {kShowUnixTime, kOptionsOnly, true, UnixTimeLine},
-    {kShowDegrees, kOptionsOrHint, false, DegreesLine},
-    {kShowString, kOptionsOrHint, false, TextLine},
+    {kForcedFloat, kOptionsOnly, false, FloatLine, " f"},
+    {kShowScientific, kOptionsOrHint, false, EngineeringLine, " S"},
+    {kShowNormalized, kOptionsOnly, false, ExponentLine, " n"},
+    {kShowComputing, kOptionsOrHint, false, ComputingLine, " c"},
+    {kShowInteger, kOptionsOnly, true, SignedLine, " i"},
+    {kShowUnsigned, kOptionsOnly, true, UnsignedLine, " u"},
+    {kShowFraction, kOptionsOnly, false, FractionLine, " F"},
+    {kShowInch, kOptionsOnly, false, InchLine, " \""},
+    {kShowHex, kOptionsOrHint, true, HexLine, "h"},
+    {kShowOctal, kOptionsOrHint, true, OctalLine, "o"},
+    {kShowBinary, kOptionsOrHint, true, BinaryLine, "b"},
+    {kShowChar, kOptionsOrHint, true, CharLine, "  c"},
+    {kShowWideChar, kOptionsOrHint, true, WideCharLine, "  c"},
+    {kShowDateTime, kOptionsOrHint, true, TimeSpanLine, ""},
+    {kShowUnixTime, kOptionsOnly, true, UnixTimeLine, ""},
+    {kShowDegrees, kOptionsOrHint, false, DegreesLine, ""},
+    {kShowString, kOptionsOrHint, false, TextLine, ""},
 };
+
+// The value of a line: without its tag and the blanks that align it.
+std::string ValueOf(std::string_view line, std::string_view tag) {
+    if (line.ends_with(tag)) line.remove_suffix(tag.size());
+    while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+    while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+    return std::string(line);
+}
 
 std::vector<std::string> ErrorLines(const CalculatorOutputs& out) {
     std::vector<std::string> lines;
@@ -192,10 +210,15 @@ CalculatorOutputs ReadOutputs(const calculator& calc, long double result, int64_
 }
 
 std::vector<std::string> BuildOutputLines(std::string_view input, const CalculatorOutputs& outputs,
-                                          uint32_t options, int32_t binWide, bool autoChecked) {
+                                          uint32_t options, int32_t binWide, bool autoChecked,
+                                          std::vector<std::string>* values) {
+    if (values) values->clear();
     if (is_nan(outputs.result)) {
-        if (!outputs.errorText.empty()) return ErrorLines(outputs);
-        return NanLines(input, outputs, options, autoChecked);
+        std::vector<std::string> lines = !outputs.errorText.empty()
+                                             ? ErrorLines(outputs)
+                                             : NanLines(input, outputs, options, autoChecked);
+        if (values) values->resize(lines.size());
+        return lines;
     }
     const LineInput in{outputs, ClampBinWide(binWide), autoChecked};
     const bool integral = outputs.result - static_cast<long double>(outputs.integer) == 0;
@@ -204,7 +227,10 @@ std::vector<std::string> BuildOutputLines(std::string_view input, const Calculat
         const uint32_t shown = entry.source == kOptionsOrHint ? options | outputs.hints : options;
         if (!(shown & entry.bit)) continue;
         if (entry.gated && autoChecked && !integral) continue;
-        if (Line line = entry.render(in)) lines.push_back(std::move(*line));
+        if (Line line = entry.render(in)) {
+            if (values) values->push_back(ValueOf(*line, entry.tag));
+            lines.push_back(std::move(*line));
+        }
     }
     return lines;
 }

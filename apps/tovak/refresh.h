@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "apps/tovak/display_options.h"
@@ -15,12 +16,19 @@ namespace tovak {
 struct RefreshResult {
     long double lastResult = 0;  // what Enter copies into the input
     std::vector<std::string> lines;
+    std::vector<std::string> values;  // each line's value, to copy (output_lines.h)
 };
 
 // Evaluates input (the engine's 8-bit text) with calc, builds the lines from the
 // outputs, `Options`, `BinWide` and the Auto check as they stand after the
 // evaluation (the expression may have changed them through the application
-// functions), then calls ApplyOptions (not at start) and SyncMenuChecks.
+// functions), then calls ApplyOptions (not at start).
 RefreshResult Refresh(calculator& calc, DisplayState& state, const std::string& input);
+
+// The refresh of the input line's UTF-8 text. A byte that is not part of valid
+// UTF-8 reaches the engine unchanged. A character that the engine's code page
+// cannot hold is not evaluated as the '?' it would become (a name): the refresh
+// shows the scanner's "Bad character" error at the first one's column.
+RefreshResult RefreshUtf8(calculator& calc, DisplayState& state, std::string_view utf8);
 
 }  // namespace tovak

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "apps/tovak/window_font.h"
+#include "platform/help_window.h"
 
 namespace {
 
@@ -14,10 +15,12 @@ constexpr int kMemoFontPixels = 17;
 
 }  // namespace
 
-TVarsFrm::TVarsFrm(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+TVarsFrm::TVarsFrm(QString helpFile, QWidget* parent)
+    // A dialog border with only the close box.
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      VarsMemo(new QPlainTextEdit(this)) {
+      VarsMemo(new QPlainTextEdit(this)),
+      helpFile_(std::move(helpFile)) {
     setObjectName(QStringLiteral("VarsFrm"));
     setWindowTitle(QStringLiteral("Vars"));
     VarsMemo->setObjectName(QStringLiteral("VarsMemo"));
@@ -28,7 +31,7 @@ TVarsFrm::TVarsFrm(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(VarsMemo);
-    resize(kClientWidth, kClientHeight);
+    setFixedSize(kClientWidth, kClientHeight);
     // The dialog sees the keys first, as a form with KeyPreview.
     VarsMemo->installEventFilter(this);
     installEventFilter(this);
@@ -46,7 +49,12 @@ bool TVarsFrm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TVarsFrm::FormKeyDown(QKeyEvent* key) {
-    if (key->key() != Qt::Key_Escape) return false;
-    close();
-    return true;
+    switch (key->key()) {
+        case Qt::Key_Escape: close(); return true;
+        case Qt::Key_F1:
+            // A window of this dialog's own: the modal dialog blocks every other.
+            help::show(this, helpFile_);
+            return true;
+        default: return false;
+    }
 }

@@ -12,6 +12,8 @@
 #include <sstream>
 #include <thread>
 
+#include <QSettings>
+
 #include "x_session.h"
 
 extern char** environ;
@@ -42,6 +44,19 @@ std::vector<std::string> Environment(const std::vector<std::string>& changes) {
 }
 
 }  // namespace
+
+std::optional<std::string> IniValue(const std::string& path, const std::string& key) {
+    if (!std::filesystem::exists(path)) return std::nullopt;
+    const QSettings file(QString::fromStdString(path), QSettings::IniFormat);
+    const QVariant value = file.value(QString::fromStdString(key));
+    if (!value.isValid()) return std::nullopt;
+    return value.toString().toStdString();
+}
+
+void SetIniValue(const std::string& path, const std::string& key, const std::string& value) {
+    QSettings file(QString::fromStdString(path), QSettings::IniFormat);
+    file.setValue(QString::fromStdString(key), QString::fromStdString(value));
+}
 
 ScratchHome::ScratchHome() {
     char name[] = "/tmp/desktop-test-XXXXXX";

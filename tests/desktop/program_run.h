@@ -23,10 +23,22 @@ class ScratchHome {
     const std::string& path() const { return path_; }
     // XDG_CONFIG_HOME inside it, where Qt programs keep their settings.
     std::string ConfigFolder() const { return path_ + "/.config"; }
+    // The file where a Qt program of organisation and application keeps its
+    // settings (QSettings' native format here).
+    std::string SettingsFile(const std::string& organisation,
+                             const std::string& application) const {
+        return ConfigFolder() + "/" + organisation + "/" + application + ".conf";
+    }
 
   private:
     std::string path_;
 };
+
+// The value of key ("name" or "group/name") in the INI file at path, as text;
+// nullopt when the file or the key is missing.
+std::optional<std::string> IniValue(const std::string& path, const std::string& key);
+// Writes key := value into the INI file at path, creating it.
+void SetIniValue(const std::string& path, const std::string& key, const std::string& value);
 
 class ProgramRun {
   public:

@@ -1,6 +1,7 @@
 // tovak's window under Openbox, driven by real key events.
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <csignal>
 
 #include "desktop_test.h"
@@ -8,30 +9,227 @@
 namespace desktop {
 namespace {
 
+bool IsMainTitle(const std::string& title) {
+    return title.starts_with("Calc:");
+}
+
 class TovakWindow : public DesktopTest {
   protected:
     // Starts tovak and waits for its main window to be active.
     XWindow StartTovak() {
         run_ = Start(TOVAK_PROGRAM);
-        const XWindow window = WaitForWindow(display(), run_->pid(), [](const std::string& title) {
-            return title.starts_with("Calc:");
-        });
+        const XWindow window = WaitForWindow(display(), run_->pid(), IsMainTitle);
         if (window) Activate(display(), window);
         return window;
     }
     ProgramRun& run() { return *run_; }
 
+    // Closes the window as its close box does and waits for the program to end.
+    void CloseAndWait(XWindow window) {
+        RequestClose(display(), window);
+        EXPECT_EQ(run_->WaitForExit(std::chrono::seconds(10)), 0) << run_->StandardError();
+    }
+
+    bool TitleBecomes(XWindow window, const std::string& title) {
+        return WaitUntil([&] { return Title(display(), window) == title; });
+    }
+
+    std::optional<std::string> Stored(const std::string& name) {
+        return IniValue(home().SettingsFile("KNB", "ZOMAR"), name);
+    }
+
   private:
     std::unique_ptr<ProgramRun> run_;
 };
 
-TEST_F(TovakWindow, TypedKeysReachTheInputAndTheTitle) {
+TEST_F(TovakWindow, TitleIsCalcAndTheInputAndNoOtherTitleFollowsIt) {
     const XWindow window = StartTovak();
     ASSERT_NE(window, 0u) << run().StandardError();
     EXPECT_EQ(ActiveWindow(display()), window);
+    TypeText(display(), "4k7//10k");
+    EXPECT_TRUE(TitleBecomes(window, "Calc: 4k7//10k")) << Title(display(), window);
+
+    PressKeysym(display(), XK_F1);
+    const XWindow help = WaitForWindow(
+        display(), run().pid(), [](const std::string& title) { return !IsMainTitle(title); });
+    ASSERT_NE(help, 0u);
+    EXPECT_EQ(Title(display(), help).find("4k7"), std::string::npos) << Title(display(), help);
+    // Esc closes the help window, and only it.
+    ASSERT_TRUE(Activate(display(), help));
+    PressKeysym(display(), XK_Escape);
+    EXPECT_TRUE(WaitUntil([&] { return WindowsOf(display(), run().pid()).size() == 1; }));
+    EXPECT_EQ(run().WaitForExit(std::chrono::milliseconds(0)), std::nullopt);
+}
+
+TEST_F(TovakWindow, ReopenedWindowStaysWhereItWas) {
+    XWindow window = StartTovak();
+    ASSERT_NE(window, 0u) << run().StandardError();
+    const Rect first = FrameRect(display(), window);
+    const Rect client = ClientRect(display(), window);
+    EXPECT_EQ(client.x, 200);  // the first start's place
+    EXPECT_EQ(client.y, 200);
+    CloseAndWait(window);
+    for (int start = 2; start <= 10; ++start) {
+        SCOPED_TRACE(start);
+        window = StartTovak();
+        ASSERT_NE(window, 0u) << run().StandardError();
+        EXPECT_EQ(FrameRect(display(), window), first);
+        CloseAndWait(window);
+    }
+    // The client area's origin is kept.
+    EXPECT_EQ(Stored("Top"), std::to_string(client.y));
+    EXPECT_EQ(Stored("Left"), std::to_string(client.x));
+}
+
+TEST_F(TovakWindow, WidthStaysWhileTypingThroughAnError) {
+    const XWindow window = StartTovak();
+    ASSERT_NE(window, 0u) << run().StandardError();
+    const Rect empty = ClientRect(display(), window);
+    // Each refresh sets the width, then the height; once the new height shows, so
+    // does the width. "1" shows many lines, "1+" (an error) two, "1+2" many again.
+    const auto heightLeaves = [&](int height) {
+        return WaitUntil([&] { return ClientRect(display(), window).height != height; });
+    };
+    TypeText(display(), "1");
+    ASSERT_TRUE(heightLeaves(empty.height));
+    const Rect one = ClientRect(display(), window);
+    EXPECT_EQ(one.width, empty.width);
+    TypeText(display(), "+");
+    ASSERT_TRUE(heightLeaves(one.height));
+    EXPECT_EQ(ClientRect(display(), window).width, empty.width) << "\"1+\" is an error";
+    const Rect error = ClientRect(display(), window);
+    TypeText(display(), "2");
+    ASSERT_TRUE(heightLeaves(error.height));
+    EXPECT_EQ(ClientRect(display(), window).width, empty.width);
+    EXPECT_EQ(Title(display(), window), "Calc: 1+2");
+}
+
+TEST_F(TovakWindow, AltChordsNeverTypeIntoTheInput) {
+    const XWindow window = StartTovak();
+    ASSERT_NE(window, 0u) << run().StandardError();
     TypeText(display(), "1+2");
-    EXPECT_TRUE(WaitUntil([&] { return Title(display(), window).starts_with("Calc: 1+2"); }))
-        << Title(display(), window);
+    ASSERT_TRUE(TitleBecomes(window, "Calc: 1+2"));
+    PressKeysym(display(), XK_q, {XK_Alt_L});
+    PressKeysym(display(), XK_7, {XK_Alt_L});
+    TypeText(display(), "+");  // a plain key still types
+    EXPECT_TRUE(TitleBecomes(window, "Calc: 1+2+")) << Title(display(), window);
+
+    // With the menu bar hidden, Alt+C has no menu to open.
+    PressKeysym(display(), XK_BackSpace);
+    for (int i = 0; i < 3; ++i) PressKeysym(display(), XK_BackSpace);
+    TypeText(display(), "menu(0)");
+    ASSERT_TRUE(TitleBecomes(window, "Calc: menu(0)"));
+    PressKeysym(display(), XK_c, {XK_Alt_L});
+    TypeText(display(), " ");
+    EXPECT_TRUE(TitleBecomes(window, "Calc: menu(0) ")) << Title(display(), window);
+}
+
+TEST_F(TovakWindow, VariablesWindowIsAFixedDialogWithHelpOnF1) {
+    const XWindow window = StartTovak();
+    ASSERT_NE(window, 0u) << run().StandardError();
+    TypeText(display(), "vars(0)");
+    const XWindow vars = WaitForWindow(display(), run().pid(),
+                                       [](const std::string& title) { return title == "Vars"; });
+    ASSERT_NE(vars, 0u);
+    EXPECT_TRUE(HasFixedSize(display(), vars));
+    const std::vector<std::string> actions = AllowedActions(display(), vars);
+    for (const char* refused :
+         {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
+        EXPECT_EQ(std::count(actions.begin(), actions.end(), refused), 0) << refused;
+    EXPECT_EQ(std::count(actions.begin(), actions.end(), "_NET_WM_ACTION_CLOSE"), 1);
+    // Only the close box: the window asks for no minimize or maximize button or
+    // function (Openbox keeps a minimize function on every window all the same).
+    const std::optional<MotifHints> hints = MotifHintsOf(display(), vars);
+    ASSERT_TRUE(hints.has_value());
+    ASSERT_TRUE(hints->flags & MotifHints::kFunctionsFlag);
+    // (Qt leaves the resize function to the fixed size hints above.)
+    EXPECT_FALSE(hints->functions &
+                 (MotifHints::kFuncAll | MotifHints::kFuncMinimize | MotifHints::kFuncMaximize))
+        << std::hex << hints->functions;
+    EXPECT_TRUE(hints->functions & MotifHints::kFuncClose);
+    ASSERT_TRUE(hints->flags & MotifHints::kDecorationsFlag);
+    EXPECT_FALSE(hints->decorations &
+                 (MotifHints::kDecorAll | MotifHints::kDecorMinimize | MotifHints::kDecorMaximize));
+
+    ASSERT_TRUE(Activate(display(), vars));
+    PressKeysym(display(), XK_F1);
+    const XWindow help = WaitForWindow(display(), run().pid(), [](const std::string& title) {
+        return !IsMainTitle(title) && title != "Vars";
+    });
+    ASSERT_NE(help, 0u) << "F1 in the variables window opens the help";
+    // The help takes keys while the modal window is open: Esc closes it.
+    ASSERT_TRUE(Activate(display(), help));
+    PressKeysym(display(), XK_Escape);
+    EXPECT_TRUE(WaitUntil([&] { return WindowsOf(display(), run().pid()).size() == 2; }));
+    ASSERT_TRUE(Activate(display(), vars));
+    PressKeysym(display(), XK_Escape);
+    EXPECT_TRUE(WaitUntil([&] { return WindowsOf(display(), run().pid()).size() == 1; }));
+    EXPECT_EQ(run().WaitForExit(std::chrono::milliseconds(0)), std::nullopt);
+}
+
+// The wrapping shortcuts and Alt+X by the key's place, as on a US keyboard.
+TEST_F(TovakWindow, ShortcutsWorkOnAGermanAndARussianLayout) {
+    const XKeyCode r = KeycodeOf(display(), XK_r), s = KeycodeOf(display(), XK_s),
+                   i = KeycodeOf(display(), XK_i), x = KeycodeOf(display(), XK_x),
+                   bracket = KeycodeOf(display(), XK_bracketleft),
+                   closing = KeycodeOf(display(), XK_bracketright);
+    const XWindow window = StartTovak();
+    ASSERT_NE(window, 0u) << run().StandardError();
+    TypeText(display(), "2");
+    ASSERT_TRUE(TitleBecomes(window, "Calc: 2"));
+
+    ASSERT_TRUE(session().SetLayout("de"));
+    PressKey(display(), bracket, {XK_Control_L});  // the key of 'ü'
+    EXPECT_TRUE(TitleBecomes(window, "Calc: (2)")) << Title(display(), window);
+    PressKey(display(), closing, {XK_Control_L});  // the key of '+'
+    EXPECT_TRUE(TitleBecomes(window, "Calc: ((2))")) << Title(display(), window);
+    PressKeysym(display(), XK_bracketleft, {XK_Control_L});  // AltGr+8
+    EXPECT_TRUE(TitleBecomes(window, "Calc: (((2)))")) << Title(display(), window);
+
+    ASSERT_TRUE(session().SetLayout("ru"));
+    PressKey(display(), r, {XK_Control_L});
+    EXPECT_TRUE(TitleBecomes(window, "Calc: sqrt((((2))))")) << Title(display(), window);
+    PressKey(display(), i, {XK_Control_L});
+    EXPECT_TRUE(TitleBecomes(window, "Calc: 1/(sqrt((((2)))))")) << Title(display(), window);
+    PressKey(display(), s, {XK_Control_L});
+    EXPECT_TRUE(TitleBecomes(window, "Calc: (1/(sqrt((((2))))))^2")) << Title(display(), window);
+    PressKey(display(), x, {XK_Alt_L});
+    EXPECT_EQ(run().WaitForExit(std::chrono::seconds(10)), 0);
+    EXPECT_EQ(Stored("HIST00"), "(1/(sqrt((((2))))))^2");
+}
+
+TEST_F(TovakWindow, StopSignalsCloseTheWindowAndSaveTheHistory) {
+    for (int signal_number : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal_number);
+        const XWindow window = StartTovak();
+        ASSERT_NE(window, 0u) << run().StandardError();
+        const std::string input = "7*" + std::to_string(signal_number);
+        TypeText(display(), input);
+        ASSERT_TRUE(TitleBecomes(window, "Calc: " + input));
+        ASSERT_TRUE(run().Signal(signal_number));
+        EXPECT_EQ(run().WaitForExit(std::chrono::seconds(10)), 0) << run().StandardError();
+        EXPECT_EQ(Stored("HIST00"), input);
+        EXPECT_EQ(Stored("Str"), input);
+    }
+    // With the modal variables window open, too.
+    const XWindow window = StartTovak();
+    ASSERT_NE(window, 0u) << run().StandardError();
+    TypeText(display(), "vars(0)");
+    ASSERT_NE(WaitForWindow(display(), run().pid(),
+                            [](const std::string& title) { return title == "Vars"; }),
+              0u);
+    ASSERT_TRUE(run().Signal(SIGTERM));
+    EXPECT_EQ(run().WaitForExit(std::chrono::seconds(10)), 0) << run().StandardError();
+    EXPECT_EQ(Stored("HIST00"), "vars(0)");
+}
+
+TEST_F(TovakWindow, BinaryWidthBelowOneIsStoredAsOne) {
+    const XWindow window = StartTovak();
+    ASSERT_NE(window, 0u) << run().StandardError();
+    TypeText(display(), "binwide(-5)");
+    ASSERT_TRUE(TitleBecomes(window, "Calc: binwide(-5)"));
+    CloseAndWait(window);
+    EXPECT_EQ(Stored("BinWide"), "1");
 }
 
 }  // namespace

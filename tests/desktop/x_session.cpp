@@ -88,6 +88,13 @@ bool WindowManagerRunning(Display* display) {
     return found;
 }
 
+// A window may vanish between listing it and reading it (a program closing one):
+// the failed request is no test failure, and Xlib's default handler would end the
+// test program.
+int IgnoreXError(Display*, XErrorEvent*) {
+    return 0;
+}
+
 }  // namespace
 
 bool XSession::ToolsAvailable() {
@@ -127,6 +134,7 @@ bool XSession::StartServer() {
     name_ = ":" + number;
     display_ = XOpenDisplay(name_.c_str());
     if (!display_) return failure_ = "cannot connect to " + name_, false;
+    XSetErrorHandler(IgnoreXError);
     return true;
 }
 

@@ -246,6 +246,13 @@ bool HasFixedSize(Display* display, XWindow window) {
            hints.min_width == hints.max_width && hints.min_height == hints.max_height;
 }
 
+std::optional<MotifHints> MotifHintsOf(Display* display, XWindow window) {
+    const Atom hintsAtom = AtomNamed(display, "_MOTIF_WM_HINTS");
+    const auto items = LongProperty(display, window, "_MOTIF_WM_HINTS", hintsAtom);
+    if (items.size() < 3) return std::nullopt;
+    return MotifHints{items[0], items[1], items[2]};
+}
+
 Rect ClientRect(Display* display, XWindow window) {
     XWindowAttributes attributes{};
     Rect rect;

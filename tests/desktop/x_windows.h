@@ -44,6 +44,22 @@ std::vector<std::string> AllowedActions(Display* display, XWindow window);
 // True when the window's size hints fix its size (minimum equals maximum).
 bool HasFixedSize(Display* display, XWindow window);
 
+// The Motif hints (_MOTIF_WM_HINTS) with which a program asks for its window's
+// buttons and functions; a field counts only when its flag is set.
+struct MotifHints {
+    unsigned long flags = 0, functions = 0, decorations = 0;
+    static constexpr unsigned long kFunctionsFlag = 1, kDecorationsFlag = 2;
+    // Bits of functions.
+    static constexpr unsigned long kFuncAll = 1, kFuncResize = 2, kFuncMove = 4, kFuncMinimize = 8,
+                                   kFuncMaximize = 16, kFuncClose = 32;
+    // Bits of decorations.
+    static constexpr unsigned long kDecorAll = 1, kDecorBorder = 2, kDecorResizeH = 4,
+                                   kDecorTitle = 8, kDecorMenu = 16, kDecorMinimize = 32,
+                                   kDecorMaximize = 64;
+};
+// nullopt when the window has none.
+std::optional<MotifHints> MotifHintsOf(Display* display, XWindow window);
+
 struct Rect {
     int x = 0, y = 0, width = 0, height = 0;
     bool operator==(const Rect&) const = default;

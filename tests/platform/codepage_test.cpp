@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 TEST(Codepage, OemDefaultIs437) {
     EXPECT_EQ(codepage::oem_code_page(), 437);
     // 0x82 is e-acute, 0xE1 the German sharp s (used as beta), 0xDB the full block.

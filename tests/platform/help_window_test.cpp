@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 
 #include <memory>
@@ -54,6 +55,12 @@ TEST_F(HelpWindowTest, ShowsAFileInANonModalWindow) {
     EXPECT_FALSE(owner_->isVisible());  // its own window, not part of the owner's
     EXPECT_EQ(w->windowTitle(), "tovak help");
     EXPECT_TRUE(w->browser()->toPlainText().contains("4k7//10k"));
+}
+
+TEST_F(HelpWindowTest, EscClosesIt) {
+    help::window* w = help::show(owner_.get(), dir_.filePath("tovak.html"));
+    QTest::keyClick(w->browser(), Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
 }
 
 TEST_F(HelpWindowTest, ShowsABundledResource) {

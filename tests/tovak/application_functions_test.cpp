@@ -44,23 +44,15 @@ TEST(OpacityLevelFor, PercentOf255WithinTwentyAnd255) {
     }
 }
 
-TEST(BinWideFor, TruncatedWithTheUpperEndHeldAt64) {
+TEST(BinWideFor, TruncatedAndHeldWithin1To64) {
     struct Case {
         long double x;
         int32_t expected;
     };
     const Case cases[] = {
-        {8, 8},
-        {12.9L, 12},
-        {64, 64},
-        {64.5L, 64},
-        {100, 64},
-        {kInfinity, 64},
-        {0, 0},
-        {-3.7L, -3},
-        {-2147483648.5L, INT32_MIN},
-        {kNaN, INT32_MIN},
-        {-1e30L, INT32_MIN},
+        {8, 8},          {12.9L, 12}, {64, 64}, {64.5L, 64}, {100, 64},           {kInfinity, 64},
+        {1.9L, 1},       {0.5L, 1},   {0, 1},   {-5, 1},     {-2147483648.5L, 1}, {kNaN, 1},
+        {-kInfinity, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "binwide(" << static_cast<double>(c.x) << ")");
@@ -90,9 +82,8 @@ TEST(ApplyMenuFunction, ShowsForNonZeroHidesForZeroAndNaN) {
         SCOPED_TRACE(testing::Message() << "menu(" << static_cast<double>(c.x) << ")");
         tovak::DisplayState state;
         state.Options = c.shown ? 0x35F7F70 & ~0x400000u : 0x35F7F70;
-        state.menuBarVisible = !c.shown;
         tovak::ApplyMenuFunction(state, c.x);
-        EXPECT_EQ(state.menuBarVisible, c.shown);
+        EXPECT_EQ(state.MenuBarVisible(), c.shown);
         EXPECT_EQ(state.Options, c.shown ? 0x35F7F70u : 0x35F7F70u & ~0x400000u);
     }
 }

@@ -62,7 +62,7 @@ TEST(CliSession, OperatorStyleSwitchedByTheExpressionStays) {
     Session s(kInteger);
     EXPECT_EQ(s.Run("a := 2"), Printed(Lines{IntegerLine(2)}));
     EXPECT_EQ(s.state().Options & 1, 1u);
-    EXPECT_EQ(s.state().cstyleCaption, "&Pas-style");
+    EXPECT_STREQ(s.state().CstyleCaption(), "&Pas-style");
     EXPECT_EQ(s.Run("a = 2"), Printed(Lines{IntegerLine(1)})) << "= compares in Pas-style";
     EXPECT_EQ(s.Run("a == 3"), Printed(Lines{IntegerLine(0)}));
     EXPECT_EQ(s.state().Options & 1, 0u);
@@ -97,17 +97,17 @@ TEST(CliSession, BinwideChangesTheLinesOfTheSameInputOn) {
     EXPECT_EQ(s.Run("binwide(100)"), Printed(Lines{Printf("%64sh", "0000000000000000")}));
     EXPECT_EQ(s.state().BinWide, 64);
     EXPECT_EQ(s.Run("binwide(-3); 255"), Printed(Lines{Printf("%64sh", "ff")}))
-        << "shown as width 1";
-    EXPECT_EQ(s.state().BinWide, -3);
+        << "held at width 1";
+    EXPECT_EQ(s.state().BinWide, 1);
 }
 
 TEST(CliSession, MenuAndOpacityChangeTheState) {
     Session s(kInteger | kMenuBar);
     EXPECT_EQ(s.Run("menu(0)"), Printed(Lines{IntegerLine(0)}));
     EXPECT_EQ(s.state().Options & kMenuBar, 0u);
-    EXPECT_FALSE(s.state().menuBarVisible);
+    EXPECT_FALSE(s.state().MenuBarVisible());
     s.Run("menu(1)");
-    EXPECT_TRUE(s.state().menuBarVisible);
+    EXPECT_TRUE(s.state().MenuBarVisible());
     EXPECT_EQ(s.state().Options & kMenuBar, kMenuBar);
     s.Run("opacity(5)");
     EXPECT_EQ(s.state().OpacityLevel, 20);
@@ -147,8 +147,14 @@ TEST(CliSession, InputAndOutputCrossBetweenUtf8AndWindows1252) {
               Printed(Lines{IntegerLine(233), std::string(61, ' ') + "'\u00e9'  c"}));
     EXPECT_EQ(s.Run("'\u20ac'"),
               Printed(Lines{IntegerLine(128), std::string(61, ' ') + "'\u20ac'  c"}));
-    // A character outside the code page arrives as '?'.
-    EXPECT_EQ(s.Run("'\u2192'"), Printed(Lines{IntegerLine(63), Printf("%64.64s  c", "'?'")}));
+    // A character outside the code page is a bad character where it stands, not
+    // the '?' it would become (a name, or here a character constant).
+    EXPECT_EQ(
+        s.Run("'\u2192'"),
+        Printed(Lines{Printf("%-64s", "-^"), Printf("%66.66s ", "Error: Bad character at 1\n\n")}));
+    EXPECT_EQ(s.Run("1+\u03A9"),
+              Printed(Lines{Printf("%-64s", "--^"),
+                            Printf("%66.66s ", "Error: Bad character at 2\n\n")}));
     // The caret stands under the column of the error on the input line.
     EXPECT_EQ(s.Run("'\u00e9' 1"),
               Printed(Lines{Printf("%-64s", "---^"),

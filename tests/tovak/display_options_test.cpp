@@ -1,4 +1,5 @@
-// ApplyOptions, SyncMenuChecks, the option items' clicks and the captions.
+// ApplyOptions, the menu checks as views of the options, the option items' clicks
+// and the captions.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -45,7 +46,7 @@ TEST(ApplyOptions, HandsStyleCaseFloatAndInchToTheCalculatorAndClearsHints) {
     const Case cases[] = {
         {"first start", 7, 0x35F7F70, false, true, true, 0x2000016, 0x35F7F70, "&C-style"},
         {"Pas-style restored at start", 0x2000016, 0x35F7F71, false, true, true, 0x2000017,
-         0x35F7F71, "&C-style"},
+         0x35F7F71, "&Pas-style"},
         {"hints cleared, style switched by the expression kept", 0x2000016 | 0x1 | 0x1FFE0,
          0x35F7F70, false, true, false, 0x2000017, 0x35F7F71, "&Pas-style"},
         {"style switched back", 0x2000016, 0x35F7F71, false, true, false, 0x2000016, 0x35F7F70,
@@ -58,25 +59,22 @@ TEST(ApplyOptions, HandsStyleCaseFloatAndInchToTheCalculatorAndClearsHints) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         DisplayState state;
-        state.Options = c.options;
-        state.SetChecked(MenuItem::Casesensitive, c.caseSensitive);
-        state.SetChecked(MenuItem::Forcedfloat, c.forcedFloat);
-        state.cstyleCaption = "&C-style";
+        state.Options = c.forcedFloat ? c.options | kForcedFloat : c.options & ~kForcedFloat;
+        state.caseSensitive = c.caseSensitive;
         uint32_t calculator = c.calculator;
         tovak::ApplyOptions(state, calculator, c.atStart);
         EXPECT_EQ(calculator, c.expectedCalculator);
         EXPECT_EQ(state.Options, c.expectedOptions);
-        EXPECT_EQ(state.cstyleCaption, c.expectedCaption);
+        EXPECT_STREQ(state.CstyleCaption(), c.expectedCaption);
         EXPECT_TRUE(state.Checked(MenuItem::Cstyle));
         EXPECT_EQ(state.Checked(MenuItem::Casesensitive), c.caseSensitive);
     }
 }
 
-TEST(SyncMenuChecks, ChecksFollowTheirBits) {
+TEST(MenuChecks, ChecksFollowTheirBits) {
     DisplayState state;
     state.Options = 0x35F7F70;
-    state.SetChecked(MenuItem::Casesensitive, true);
-    tovak::SyncMenuChecks(state);
+    state.caseSensitive = true;
     for (const ItemBit& f : kFormatItems)
         EXPECT_EQ(state.Checked(f.item), f.item != MenuItem::Unixtime)
             << tovak::InfoOf(f.item).name;
@@ -84,29 +82,27 @@ TEST(SyncMenuChecks, ChecksFollowTheirBits) {
     EXPECT_TRUE(state.Checked(MenuItem::Forcedfloat));
     EXPECT_FALSE(state.Checked(MenuItem::Auto));
     EXPECT_FALSE(state.Checked(MenuItem::Escmin));
-    EXPECT_TRUE(state.menuBarVisible);
+    EXPECT_TRUE(state.MenuBarVisible());
     EXPECT_TRUE(state.Checked(MenuItem::Casesensitive)) << "not part of the options word";
 
     // One bit at a time checks exactly its item.
     for (const ItemBit& f : kFormatItems) {
         state.Options = f.bit;
-        tovak::SyncMenuChecks(state);
         for (const ItemBit& g : kFormatItems)
             EXPECT_EQ(state.Checked(g.item), g.item == f.item) << tovak::InfoOf(g.item).name;
-        EXPECT_FALSE(state.menuBarVisible);
+        EXPECT_FALSE(state.MenuBarVisible());
     }
     state.Options = kEscmin | kAuto | kMenuBar;
-    tovak::SyncMenuChecks(state);
     EXPECT_TRUE(state.Checked(MenuItem::Escmin));
     EXPECT_TRUE(state.Checked(MenuItem::Auto));
     EXPECT_FALSE(state.Checked(MenuItem::All));
-    EXPECT_TRUE(state.menuBarVisible);
+    EXPECT_TRUE(state.MenuBarVisible());
+    EXPECT_TRUE(state.Checked(MenuItem::Cstyle)) << "the style item always carries a check";
 }
 
 DisplayState Synced(uint32_t options) {
     DisplayState state;
     state.Options = options;
-    tovak::SyncMenuChecks(state);
     return state;
 }
 

@@ -77,6 +77,39 @@ TEST(OutputLines, EveryCatalogueLineInOrder) {
     EXPECT_EQ(Build(Outputs(90061.5L, 90061), kDefaultOptions), withoutUnixTime);
 }
 
+TEST(OutputLines, ValuesAreTheRenderingsWithoutTheirTags) {
+    const Lines expected = {
+        Printf("%.16Lg", 90061.5L),
+        "90.06k",
+        "90.06e3",
+        "87.95KB",
+        "90061",
+        "90061",
+        "90061+1/2",
+        "3545728+9/26",
+        "0000000000015fcd",
+        "000000000000000257715",
+        "0000000000000000000000000000000000000000000000010101111111001101",
+        "'\xCD'",
+        "'?'W",
+        "1:d 1:h 1:m 1:s",
+        "Fri, Jan 02 01:01:01 1970",
+        "5160143`50'47\"",
+        "''",
+    };
+    Lines values;
+    const Lines lines = BuildOutputLines("x", Outputs(90061.5L, 90061), kDefaultOptions | kUnixTime,
+                                         64, false, &values);
+    EXPECT_EQ(values, expected);
+    EXPECT_EQ(lines.size(), values.size());
+    // An error's and a NaN's lines have nothing to copy.
+    BuildOutputLines("1+", Failure(2, "Error: syntax error at 2\n\n"), kDefaultOptions, 64, false,
+                     &values);
+    EXPECT_EQ(values, (Lines{"", ""}));
+    BuildOutputLines("", Outputs(kNaN, 0), kDefaultOptions, 64, false, &values);
+    EXPECT_EQ(values, (Lines{"", ""}));
+}
+
 TEST(OutputLines, NegativeOneAsEveryIntegerRendering) {
     const uint32_t options = kInteger | kUnsigned | kFraction | kInch | kHex | kOctal | kBinary |
                              kChar | kWChar | kDateTime | kUnixTime | kDegrees;
@@ -191,6 +224,14 @@ TEST(OutputLines, BinWideSetsTheDigitsOfHexOctalAndBinary) {
                                 Printf("%64sb", binary.c_str())};
         EXPECT_EQ(Build(Outputs(255, 255), kHex | kOctal | kBinary, c.binWide), expected);
     }
+    // A width below one digit still shows the digit of a zero.
+    for (int32_t binWide : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "BinWide " << binWide);
+        EXPECT_EQ(Build(Outputs(0, 0), kHex | kOctal, binWide),
+                  (Lines{Printf("%64sh", "0"), Printf("%64so", "0")}));
+    }
+    EXPECT_EQ(Build(Outputs(0, 0), kHex | kOctal, 4),
+              (Lines{Printf("%64sh", "0"), Printf("%64so", "0")}));
 }
 
 TEST(OutputLines, ErrorShowsCaretAndMessageOnly) {

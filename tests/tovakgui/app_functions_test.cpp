@@ -68,6 +68,16 @@ TEST_F(FormTest, BinwideFunctionSetsTheWidthOfThisRefreshsLines) {
     EXPECT_TRUE(PaneLines().contains(QString("%1h").arg("000", 64)));  // lines: the new width
     Type(" ");
     EXPECT_EQ(form().Binarywidth->title(), "Binary width = 12");
+
+    // Below 1 the width is held at 1, in the menu, the lines and the settings.
+    Retype("binwide(-5)");
+    Type(" ");
+    EXPECT_EQ(form().State().BinWide, 1);
+    EXPECT_EQ(form().Binarywidth->title(), "Binary width = 1");
+    EXPECT_TRUE(PaneLines().contains(QString("%1h").arg("0", 64)));
+    EXPECT_TRUE(PaneLines().contains(QString("%1o").arg("0", 64)));
+    form().close();
+    EXPECT_EQ(StoredInteger("BinWide"), 1);
 }
 
 // Closes the variables window once it is shown modally, keeping its lines and

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "apps/tovak/refresh.h"
+#include "apps/tovak/shown_line.h"
 #include "engine/calculator.h"
 #include "platform/codepage.h"
 
@@ -81,12 +82,11 @@ QString FormTest::Expected(const QString& input, uint32_t options, int32_t binWi
     tovak::DisplayState state;
     state.Options = options;
     state.BinWide = binWide;
-    tovak::SyncMenuChecks(state);
     tovak::ApplyOptions(state, calc.options, true);
     const tovak::RefreshResult result =
         tovak::Refresh(calc, state, codepage::utf8_to_ansi(input.toStdString()));
     QStringList lines;
     for (const std::string& line : result.lines)
-        lines << QString::fromStdString(codepage::ansi_to_utf8(line));
+        lines << QString::fromStdString(tovak::ShownLine(line));
     return lines.join(u'\n');
 }

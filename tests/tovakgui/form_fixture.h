@@ -64,7 +64,7 @@ class FormTest : public ::testing::Test {
     QString StoredString(const QString& name) const;
 
     // The pane text that the display logic builds for input in a calculator set
-    // up as at start with these options.
+    // up as at start with these options, as the pane shows it.
     static QString Expected(const QString& input, uint32_t options = tovak::kDefaultOptions,
                             int32_t binWide = tovak::kDefaultBinWide);
 

@@ -1,7 +1,10 @@
 // The input line: typing, Enter, the history keys, the wrapping shortcuts and the
 // window-wide keys, all as real key events.
+#include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 
+#include "apps/tovak/vars_form.h"
 #include "form_fixture.h"
 
 namespace {
@@ -15,13 +18,23 @@ TEST_F(FormTest, TypingEvaluatesEveryKeystroke) {
     Type("0k");
     EXPECT_EQ(Pane(), Expected("4k7//10k"));
     EXPECT_EQ(form().windowTitle(), "Calc: 4k7//10k");
-    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "4k7//10k");
+    // The input names no other window: Qt adds the display name to every title.
+    EXPECT_FALSE(QGuiApplication::applicationDisplayName().contains("4k7"));
+    EXPECT_EQ(form().VarsFrm->windowTitle(), "Vars");
 
     Retype("1+(2*");
     EXPECT_EQ(Pane(), Expected("1+(2*"));
     EXPECT_TRUE(Pane().startsWith("-----^ ")) << Pane().toStdString();
     Press(Qt::Key_Backspace);
     EXPECT_EQ(Pane(), Expected("1+(2"));
+
+    // A character the code page lacks is marked where it stands.
+    Retype("1+");
+    QTest::sendKeyEvent(QTest::Click, form().CBStr, Qt::Key_unknown, QString::fromUtf8("\u03A9"),
+                        Qt::NoModifier);
+    EXPECT_EQ(Input(), QString::fromUtf8("1+\u03A9"));
+    EXPECT_TRUE(Pane().startsWith("--^ ")) << Pane().toStdString();
+    EXPECT_TRUE(Pane().contains("Error: Bad character at 2")) << Pane().toStdString();
 }
 
 TEST_F(FormTest, EnterStoresTheExpressionAndTurnsItIntoItsResult) {
@@ -154,6 +167,57 @@ TEST_F(FormTest, CtrlShortcutsWrapTheWholeInput) {
     EXPECT_EQ(Input(), "x");
     Press(Qt::Key_9, Qt::ControlModifier | Qt::KeypadModifier);
     EXPECT_FALSE(Input().contains(u'(')) << Input().toStdString();  // the edit may take the 9
+}
+
+// A key event as the xcb and Wayland platforms deliver it: the layout's character
+// and the key's XKB code.
+void SendKey(QWidget* to, int key, const QString& text, quint32 keycode,
+             Qt::KeyboardModifiers modifiers) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, keycode, 0, 0, text);
+    QApplication::sendEvent(to, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, keycode, 0, 0, text);
+    QApplication::sendEvent(to, &release);
+}
+
+TEST_F(FormTest, ShortcutsAlsoWorkByTheKeysPlace) {
+    struct Case {
+        int key;           // what the layout gives
+        const char* text;  // the character typed (UTF-8)
+        quint32 keycode;   // the key's place
+        Qt::KeyboardModifiers modifiers;
+        QString after;  // from "2"
+    };
+    const Case cases[] = {
+        {0x0425, "\u0425", 27, Qt::ControlModifier, "sqrt(2)"},          // Russian, the key of R
+        {0x0428, "\u0428", 31, Qt::ControlModifier, "1/(2)"},            // ... of I
+        {0x042B, "\u042B", 39, Qt::ControlModifier, "(2)^2"},            // ... of S
+        {Qt::Key_Udiaeresis, "\u00FC", 34, Qt::ControlModifier, "(2)"},  // German, of [
+        {Qt::Key_Plus, "+", 35, Qt::ControlModifier, "(2)"},             // German, of ]
+        {Qt::Key_R, "r", 33, Qt::ControlModifier, "sqrt(2)"},            // R elsewhere (Dvorak)
+        {0x0425, "\u0425", 27, Qt::NoModifier, "2\u0425"},               // no Ctrl: typed
+    };
+    Start();
+    for (const Case& c : cases) {
+        Retype("2");
+        SendKey(form().CBStr, c.key, QString::fromUtf8(c.text), c.keycode, c.modifiers);
+        EXPECT_EQ(Input(), c.after) << c.keycode;
+    }
+    // Alt and the key of X on a Russian layout closes the window.
+    SendKey(form().CBStr, 0x0427, QString::fromUtf8("\u0447"), 53, Qt::AltModifier);
+    EXPECT_FALSE(form().isVisible());
+}
+
+TEST_F(FormTest, AltChordsNeverEditTheInput) {
+    Start();
+    Type("1+2");
+    for (Qt::Key key : {Qt::Key_Q, Qt::Key_C, Qt::Key_7, Qt::Key_Plus}) Press(key, Qt::AltModifier);
+    EXPECT_EQ(Input(), "1+2");
+    EXPECT_EQ(Pane(), Expected("1+2"));
+    Retype("menu(0)");
+    ASSERT_TRUE(form().menuBar()->isHidden());
+    Press(Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(Input(), "menu(0)");
+    EXPECT_TRUE(form().isVisible());
 }
 
 TEST_F(FormTest, EscClosesTheOpenListFirstThenTheWindow) {

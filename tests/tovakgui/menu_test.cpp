@@ -1,5 +1,7 @@
 // The MnCalc menu: its items, and what each handler does to the options, the
 // checks and the pane.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -107,6 +109,24 @@ TEST_F(FormTest, AFormatItemTogglesItsLineAndClearsAll) {
     EXPECT_FALSE(form().Item(MenuItem::All)->isChecked());
 }
 
+TEST_F(FormTest, ALinesValueCanBeCopied) {
+    Start();
+    Type("255");
+    const QStringList lines = PaneLines();
+    const auto row = [&](const QString& tag) {
+        for (int i = 0; i < lines.size(); ++i)
+            if (lines[i].endsWith(tag)) return i;
+        return -1;
+    };
+    EXPECT_EQ(form().LineValue(row("h")), "00000000000000ff");
+    EXPECT_EQ(form().LineValue(row(" i")), "255");
+    form().CopyLineValue(row("b"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString(56, u'0') + "11111111");
+    Retype("1+");  // an error: nothing to copy
+    EXPECT_EQ(form().LineValue(0), "");
+    EXPECT_EQ(form().LineValue(1), "");
+}
+
 TEST_F(FormTest, AllSwitchesEveryFormatItem) {
     Start();
     Type("255");
@@ -161,6 +181,11 @@ TEST_F(FormTest, BinaryWidthItems) {
     EXPECT_EQ(LineTagged(PaneLines(), "o"), "00377o");
     form().N8->trigger();
     EXPECT_EQ(LineTagged(PaneLines(), "b"), "11111111b");
+    // The submenu marks the width in force.
+    for (QAction* item : {form().N16, form().N24, form().N32, form().N48, form().N64})
+        EXPECT_FALSE(item->isChecked()) << item->objectName().toStdString();
+    EXPECT_TRUE(form().N8->isChecked());
+    EXPECT_FALSE(form().binwide64->isCheckable());
 
     form().binwide64->trigger();
     EXPECT_EQ(Input(), "binwide(64)");
@@ -168,6 +193,11 @@ TEST_F(FormTest, BinaryWidthItems) {
     EXPECT_EQ(form().Binarywidth->title(), "Binary width = 8");  // renewed before evaluating
     Type(" ");
     EXPECT_EQ(form().Binarywidth->title(), "Binary width = 64");
+    EXPECT_TRUE(form().N64->isChecked());
+    EXPECT_FALSE(form().N8->isChecked());
+    Retype("binwide(12)");  // no item for 12
+    for (QAction* item : {form().N8, form().N16, form().N24, form().N32, form().N48, form().N64})
+        EXPECT_FALSE(item->isChecked()) << item->objectName().toStdString();
 }
 
 TEST_F(FormTest, OpacityItemMakesTheWindowOpaque) {

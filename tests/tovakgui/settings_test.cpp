@@ -13,7 +13,7 @@ QString HistName(int i) {
 
 TEST_F(FormTest, FirstStartTakesTheDefaults) {
     Start();
-    EXPECT_EQ(form().pos(), QPoint(200, 200));
+    EXPECT_EQ(form().geometry().topLeft(), QPoint(200, 200));
     EXPECT_EQ(form().windowOpacity(), 1.0);
     EXPECT_EQ(form().State().BinWide, 64);
     EXPECT_EQ(form().Binarywidth->title(), "Binary width = 64");
@@ -57,7 +57,7 @@ TEST_F(FormTest, StoredSettingsAreRestored) {
            {"HIST05", "after the gap"},
            {"Str", "  0x1F  "}});
     Start();
-    EXPECT_EQ(form().pos(), QPoint(50, 40));
+    EXPECT_EQ(form().geometry().topLeft(), QPoint(50, 40));
     EXPECT_NEAR(form().windowOpacity(), 128 / 255.0, 1e-9);
     EXPECT_EQ(form().Opacity->text(), "Opacity(50)");
     EXPECT_EQ(form().Binarywidth->title(), "Binary width = 16");
@@ -74,7 +74,7 @@ TEST_F(FormTest, StoredSettingsAreRestored) {
 TEST_F(FormTest, OneMissingIntegerGivesAllDefaults) {
     Store({{"Top", 10}, {"Left", 20}, {"Opacity", 100}, {"Options", 0x40000}}, {{"Str", "2"}});
     Start();
-    EXPECT_EQ(form().pos(), QPoint(200, 200));
+    EXPECT_EQ(form().geometry().topLeft(), QPoint(200, 200));
     EXPECT_EQ(form().windowOpacity(), 1.0);
     EXPECT_EQ(form().State().Options, 0x35F7F70u);
     EXPECT_EQ(Input(), "2");  // the strings are read all the same
@@ -108,8 +108,8 @@ TEST_F(FormTest, SettingsAndHistoryRoundTrip) {
     Retype("  d-4 ");
     form().Item(MenuItem::Octal)->trigger();
     form().N32->trigger();
-    Type("+0");  // "  d-4 +0"
-    form().move(60, 70);
+    Type("+0");                                                // "  d-4 +0"
+    form().setGeometry(QRect(QPoint(60, 70), form().size()));  // the client area's origin
     form().close();
 
     // The closing text joins the history at the top; the list order is kept.
@@ -130,7 +130,7 @@ TEST_F(FormTest, SettingsAndHistoryRoundTrip) {
     EXPECT_FALSE(form().Item(MenuItem::Octal)->isChecked());
     EXPECT_FALSE(form().Item(MenuItem::All)->isChecked());
     EXPECT_EQ(form().State().BinWide, 32);
-    EXPECT_EQ(form().pos(), QPoint(60, 70));
+    EXPECT_EQ(form().geometry().topLeft(), QPoint(60, 70));
 }
 
 TEST_F(FormTest, OnlyTheFirstThirtyEntriesAreStored) {
