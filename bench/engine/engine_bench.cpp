@@ -82,7 +82,6 @@ struct options_word {
 const std::vector<options_word>& options_words() {
     static const std::vector<options_word> words = [] {
         tovak::DisplayState first_start;
-        tovak::SyncMenuChecks(first_start);
         uint32_t window = 7;
         tovak::ApplyOptions(first_start, window, true);
         return std::vector<options_word>{{"options7", 7}, {"window", window}};

@@ -128,7 +128,7 @@ void TypeLast(benchmark::State& state, const std::string& text) {
 
 std::string SumOf200Characters() {
     std::string sum = "1";
-    for (int n = 2; sum.size() < 200; ++n) sum += "+" + std::to_string(n);
+    for (int n = 2; sum.size() < 200; ++n) (sum += '+') += std::to_string(n);
     return sum.substr(0, 200);
 }
 

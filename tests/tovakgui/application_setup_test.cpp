@@ -35,7 +35,7 @@ TEST(ApplicationSetup, SettingsStayInTheStoreTheyHadBefore) {
     {
         TCalcForm form;  // over the user's own settings
         form.show();
-        EXPECT_EQ(form.pos(), QPoint(50, 40));
+        EXPECT_EQ(form.geometry().topLeft(), QPoint(50, 40));  // the client area's origin
         EXPECT_EQ(form.State().BinWide, 16);
         form.CBStr->setEditText("1+1");
         form.close();
