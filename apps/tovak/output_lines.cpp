@@ -79,8 +79,7 @@ Line InchLine(const LineInput& in) {
     return text_printf("%65.64s \"", InchLineText(in.out.result).c_str());
 }
 
-// At least BinWide/4 hexadecimal and BinWide/3 octal digits, zero-padded.
-// The digits of the hexadecimal and octal lines: BinWide / 4 and / 3, at least
+// The zero-padded digits of the hexadecimal and octal lines: BinWide / 4 and / 3, at least
 // one, so that a width below 4 (or 3) still shows the digit of a zero.
 int MinimumDigits(int32_t binWide, int bitsPerDigit) {
     return std::max(binWide / bitsPerDigit, 1);
