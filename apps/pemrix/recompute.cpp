@@ -1,6 +1,7 @@
 #include "apps/pemrix/recompute.h"
 
-#include "apps/pemrix/print_scan.h"
+#include "apps/pemrix/print_values.h"
+#include "apps/pemrix/scan_values.h"
 #include "engine/calculator.h"
 #include "platform/codepage.h"
 #include "regex/regexpclass.h"

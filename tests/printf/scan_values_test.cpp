@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/pemrix/print_scan.h"
+#include "apps/pemrix/scan_values.h"
 #include "tests/printf/glibc_reference.h"
 
 namespace {
