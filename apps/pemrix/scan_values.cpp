@@ -176,9 +176,15 @@ bool IsScanLetter(char c) {
     return c != '\0' && std::strchr("diuxXoDIUOfeEgGcs", c) != nullptr;
 }
 
-// The conversions of the format as a scanf call would need storage for them: a
-// "%%" and a suppressed conversion ("%*...", whose rest is then plain text) take
-// none, a scan set runs to the next ']', an unfinished conversion takes none.
+// The conversions of the user's format, each of which gets an entry: a "%%" and a
+// suppressed conversion ("%*...", whose rest is then plain text) take none, a
+// scan set runs to the next ']', an unfinished conversion takes none. It reads
+// the format as written, not as the scanner is given it: a conversion that the
+// scanner never reaches (after a directive the safe format leaves out, or one
+// such as "%I" at the end, which glibc reads as a flag still waiting for its
+// letter) keeps its entry, which then shows 0 or the empty text. Up to where
+// the safe format ends it is the user's format, so there the entries line up
+// with the pointers that the scanner fills.
 std::vector<ScanEntry> ClassifyScanFormat(std::string_view f) {
     std::vector<ScanEntry> entries;
     bool inside = false;
@@ -279,7 +285,7 @@ std::string ScanValues(const char* format, const char* data, int* assigned) {
     const std::string safe_format = SafeScanFormat(whole_format);
     const std::string text(data != nullptr ? data : "",
                            data != nullptr ? strnlen(data, kScanDataLimit) : 0);
-    const std::vector<ScanEntry> entries = ClassifyScanFormat(safe_format);
+    const std::vector<ScanEntry> entries = ClassifyScanFormat(whole_format);
 
     const ScanArena arena;
     if (!arena.Ready()) {

@@ -7,7 +7,8 @@
 // Scans `data` (its first 4095 characters) with the user's format and lists the
 // value of every conversion the format names, ", " between them; conversions the
 // scan did not reach show 0 or the empty text. `assigned`, when given, receives
-// the scan's return value (fields assigned, or EOF). Formats that would make the
-// scanner allocate or use positional arguments end before that conversion, and
-// only the first 127 conversions count.
+// the scan's return value (fields assigned, or EOF). The scan stops before a
+// conversion that would make the scanner allocate or use positional arguments;
+// it and every later conversion keep their entries, unassigned. Only the first
+// 127 conversions count.
 std::string ScanValues(const char* format, const char* data, int* assigned = nullptr);
