@@ -109,6 +109,7 @@ void TRegExp::Compile(const char* pattern) {
         status_ = 2;
         return;
     }
+    pattern_ = pattern;
     parse_ = pattern;
     group_counter_ = 1;
     code_size_ = 0;
@@ -135,8 +136,9 @@ void TRegExp::Compile(const char* pattern) {
     FindHints(top.flags & kStartsRep);
 }
 
-bool TRegExp::Fail(int code) {
+bool TRegExp::Fail(int code, const char* at) {
     status_ = code;
+    error_position_ = static_cast<int>((at != nullptr ? at : parse_) - pattern_);
     return false;
 }
 
@@ -213,7 +215,7 @@ bool TRegExp::ParseExpression(bool in_group, Parsed& out) {
     int group = 0;
     unsigned char* first = nullptr;
     if (in_group) {
-        if (group_counter_ > kGroups - 1) return Fail(5);
+        if (group_counter_ > kGroups - 1) return Fail(5, parse_ - 1);  // at the group's '('
         group = group_counter_++;
         first = EmitNode(static_cast<unsigned char>(RX_OPEN + group));
     }
@@ -328,9 +330,9 @@ bool TRegExp::ParseAtom(Parsed& out) {
         }
         case '*':
         case '+':
-        case '?': return Fail(7);
+        case '?': return Fail(7, parse_ - 1);
         case '\\': {
-            if (*parse_ == 0) return Fail(11);
+            if (*parse_ == 0) return Fail(11, parse_ - 1);  // at the backslash
             out = {EmitNode(RX_TEXT), kNonEmpty | kSimple};
             EmitByte(Unescape(static_cast<unsigned char>(*parse_++)));
             EmitByte(0);
