@@ -81,7 +81,7 @@ const char* CliUsage() {
            "  --help  show this text\n";
 }
 
-std::string RunCli(const CliRequest& request) {
+CliOutput RunCli(const CliRequest& request) {
     RecomputeInput input;
     input.mode = request.mode;
     input.calc = request.calc;
@@ -92,15 +92,18 @@ std::string RunCli(const CliRequest& request) {
     input.engine = engine.get();
 
     const RecomputeView view = Recompute(input);
-    std::string out;
+    CliOutput output;
     for (const ResultRow& row : view.rows) {
         if (!row.shown) continue;
-        out += ShownCaption(row.caption);
-        out += '\t';
-        out += row.value;
-        out += '\n';
+        output.out += ShownCaption(row.caption);
+        output.out += '\t';
+        output.out += row.value;
+        output.out += '\n';
     }
-    return out;
+    // A pattern's fault is in the rows already.
+    if (view.fault.kind == FaultKind::Parameter)
+        output.err = "pemrix-cli: " + view.fault.message + "\n";
+    return output;
 }
 
 }  // namespace pemrix

@@ -1,9 +1,11 @@
 #include "apps/pemrix/print_values.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "engine/calculator.h"
 #include "formats/printf_piece.h"
@@ -70,28 +72,41 @@ PrintPiece NextPrintPiece(const char*& f) {
 // The parameters, cut at commas outside double quotes; the quotes are dropped.
 class ParameterList {
   public:
-    explicit ParameterList(const char* list) : p_(list) {}
+    explicit ParameterList(const char* list) : list_(list), p_(list) {}
 
     // The next parameter; once the list is used up, the empty one. False when the
     // list ends inside quotes.
     bool Next(std::string& parameter) {
         parameter.clear();
+        origins_.clear();
         bool quoted = false;
         while (*p_ != '\0') {
             const char c = *p_++;
             if (c == '"') {
                 quoted = !quoted;
             } else if (c == ',' && !quoted) {
+                end_ = Offset(p_ - 1);
                 return true;
             } else {
+                origins_.push_back(Offset(p_ - 1));
                 parameter += c;
             }
         }
+        end_ = Offset(p_);
         return !quoted;
     }
 
+    // Where character i of the last parameter stands in the list; its end for
+    // an i at or past the parameter's length.
+    size_t ListOffset(size_t i) const { return i < origins_.size() ? origins_[i] : end_; }
+
   private:
+    size_t Offset(const char* at) const { return static_cast<size_t>(at - list_); }
+
+    const char* list_;
     const char* p_;
+    std::vector<size_t> origins_;  // of each character of the last parameter
+    size_t end_ = 0;               // of the comma or the end that closed it
 };
 
 // Text to long as a C library with a 32-bit long reads it: decimal, leading
@@ -146,12 +161,11 @@ int WriteConversion(char* buffer, size_t size, const PrintfModifier& parsed,
     }
 }
 
-// One piece with its parameter, as one unit: the literal text, then the rebuilt
-// conversion; a piece that cannot be rebuilt is shown as literal text. A floating
-// parameter is evaluated either way, so that its assignments always take place.
+// One piece with its parameter (and, for the floating kinds, its value x), as
+// one unit: the literal text, then the rebuilt conversion; a piece that cannot be
+// rebuilt is shown as literal text.
 int WritePrintPiece(char* buffer, size_t size, const PrintPiece& piece,
-                    const std::string& parameter, calculator* calc) {
-    const long double x = IsFloatKind(piece.kind) ? FloatOf(parameter, piece.kind, calc) : 0;
+                    const std::string& parameter, long double x) {
     if (piece.kind == kLiteral) return WritePrintfLiteral(buffer, size, piece.text);
     if (piece.kind == kCopied) {
         const size_t n = piece.text.size() < size - 1 ? piece.text.size() : size - 1;
@@ -171,17 +185,27 @@ int WritePrintPiece(char* buffer, size_t size, const PrintPiece& piece,
 
 }  // namespace
 
-std::string PrintValues(const char* format, const char* parameters, calculator* calc) {
+std::string PrintValues(const char* format, const char* parameters, calculator* calc,
+                        ParameterError* error) {
+    if (error != nullptr) *error = ParameterError();
     char result[kResultLimit + 1] = {};
     size_t length = 0;
     ParameterList list(parameters != nullptr ? parameters : "");
     std::string parameter;
     const char* f = format != nullptr ? format : "";
-    while (*f != '\0') {
+    for (int index = 0; *f != '\0'; ++index) {
         const PrintPiece piece = NextPrintPiece(f);
         if (!list.Next(parameter)) continue;  // the list ended inside quotes
-        const int n =
-            WritePrintPiece(result + length, sizeof result - length, piece, parameter, calc);
+        // A floating parameter is evaluated whatever the piece makes of it, so
+        // that its assignments always take place.
+        const long double x = IsFloatKind(piece.kind) ? FloatOf(parameter, piece.kind, calc) : 0;
+        if (calc != nullptr && IsFloatKind(piece.kind) && error != nullptr && error->index < 0 &&
+            calc->error_text[0] != '\0') {
+            error->index = index;
+            error->offset = list.ListOffset(static_cast<size_t>(std::max(0, calc->error_position)));
+            error->message.assign(calc->error_text, strcspn(calc->error_text, "\n"));
+        }
+        const int n = WritePrintPiece(result + length, sizeof result - length, piece, parameter, x);
         // Pieces are zero-terminated texts: a %c of 0 ends this one.
         length += strnlen(result + length, static_cast<size_t>(n));
     }

@@ -1,8 +1,11 @@
 #include "apps/pemrix/recompute.h"
 
+#include <algorithm>
+
 #include "apps/pemrix/print_values.h"
 #include "apps/pemrix/scan_values.h"
 #include "engine/calculator.h"
+#include "formats/strutils.h"
 #include "platform/codepage.h"
 #include "regex/regexpclass.h"
 
@@ -39,6 +42,14 @@ std::string RowValue(const std::string& engineText) {
     return codepage::ansi_to_utf8(engineText.substr(0, kMaxText));
 }
 
+// The mark of an engine's stopping place in a text of `length` characters.
+void MarkPosition(Fault& fault, Box box, int position, std::size_t length) {
+    fault.position = position;
+    if (position < 0 || length == 0) return;
+    const int last = static_cast<int>(length) - 1;
+    fault.marks.push_back({box, {std::min(position, last), 1}});
+}
+
 void RegExpMode(const std::string& source, const std::string& pattern, const std::string& replace,
                 RecomputeView& view) {
     view.sourceCaption = "Source:";
@@ -50,10 +61,24 @@ void RegExpMode(const std::string& source, const std::string& pattern, const std
     TRegExp re(pattern.c_str());
     std::string message;
     bool matched = false;
-    if (!re.program())
+    if (!re.program()) {
         message = re.ErrorText();
-    else
+        view.fault.kind = FaultKind::Pattern;
+        view.fault.message = message;
+        MarkPosition(view.fault, Box::Expr, re.ErrorPosition(), pattern.size());
+    } else {
         matched = re.Exec(source.c_str());
+        view.match.state = matched ? MatchState::Match : MatchState::NoMatch;
+    }
+    if (matched) {
+        const RegProgram& program = *re.program();
+        for (int group = 0; group < 18; ++group) {
+            if (!program.group_start[group] || !program.group_end[group]) continue;
+            const auto start = static_cast<int>(program.group_start[group] - source.c_str());
+            const auto end = static_cast<int>(program.group_end[group] - source.c_str());
+            view.match.spans.push_back({group, {start, end - start}});
+        }
+    }
 
     char buffer[kBufferSize];
     for (int row = 0; row < kRowCount; ++row) {
@@ -121,12 +146,64 @@ RecomputeView Recompute(const RecomputeInput& input) {
             break;
         case Mode::Printf: {
             calculator* engine = input.calc ? input.engine : nullptr;
-            SingleRowMode("Parameters", PrintValues(source.c_str(), expr.c_str(), engine), view);
+            ParameterError error;
+            SingleRowMode("Parameters", PrintValues(source.c_str(), expr.c_str(), engine, &error),
+                          view);
+            if (error.index >= 0) {
+                view.fault.kind = FaultKind::Parameter;
+                view.fault.message = text_printf("Parameter %i: ", error.index + 1) +
+                                     codepage::ansi_to_utf8(error.message);
+                MarkPosition(view.fault, Box::Expr, static_cast<int>(error.offset), expr.size());
+            }
             break;
         }
         case Mode::None: break;
     }
     return view;
+}
+
+std::string ShownResult(const RecomputeView& view) {
+    return view.fault.kind != FaultKind::None ? view.fault.message : view.rows[0].value;
+}
+
+std::string MatchStatusText(const RecomputeView& view) {
+    if (view.fault.kind == FaultKind::Pattern) {
+        return view.fault.position >= 0 ? text_printf("Pattern error at %i", view.fault.position)
+                                        : std::string("Pattern error");
+    }
+    switch (view.match.state) {
+        case MatchState::NoMatch: return "No match";
+        case MatchState::Match: {
+            const TextSpan whole = view.match.spans.front().span;
+            if (whole.length == 0) return text_printf("Empty match at %i", whole.start);
+            return text_printf("Match at %i, %i character%s", whole.start, whole.length,
+                               whole.length == 1 ? "" : "s");
+        }
+        case MatchState::None: break;
+    }
+    return std::string();
+}
+
+std::vector<GroupSpan> HighlightSegments(const MatchView& match) {
+    // Each character takes the highest-numbered register that covers it; runs of
+    // characters with the same register make one segment.
+    std::vector<GroupSpan> segments;
+    if (match.state != MatchState::Match) return segments;
+    int end = 0;
+    for (const GroupSpan& g : match.spans) end = std::max(end, g.span.start + g.span.length);
+    for (int i = 0; i < end; ++i) {
+        int owner = -1;
+        for (const GroupSpan& g : match.spans)
+            if (i >= g.span.start && i < g.span.start + g.span.length) owner = g.group;
+        if (owner < 0) continue;
+        if (!segments.empty() && segments.back().group == owner &&
+            segments.back().span.start + segments.back().span.length == i) {
+            ++segments.back().span.length;
+        } else {
+            segments.push_back({owner, {i, 1}});
+        }
+    }
+    return segments;
 }
 
 }  // namespace pemrix

@@ -50,6 +50,13 @@ TEST(PemrixCli, PrintsTheRowsOfEachMode) {
     }
 }
 
+TEST(PemrixCli, ParameterThatFailsToEvaluateGoesToStandardError) {
+    const CliRun run = RunCli({"printf", "--calc", "%g|%g", "2+,3"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "Res:\tnan|3\n");
+    EXPECT_EQ(run.err, "pemrix-cli: Parameter 1: Error: Unexpected end of expression at 2\n");
+}
+
 TEST(PemrixCli, UsageErrorsExitWithTwoAndOneLine) {
     const std::vector<std::string> cases[] = {
         {}, {"match", "a", "b"}, {"scanf", "%d"}, {"regexp", "-b", "abc"}};

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "apps/pemrix/visible_text.h"
 #include "engine/calculator.h"
@@ -229,6 +230,106 @@ TEST(Recompute, TextsPassThroughTheEnginesCodePage) {
     ExpectRows(RegExp("caf\u00e9 \u20ac5", "f(.) (.)", "\\1\\0"),
                {{0, "\u20ac\u00e9"}, {1, "f\u00e9 \u20ac"}, {2, "\u00e9"}, {3, "\u20ac"}});
     ExpectRows(RegExp("\u65e5", ".", "&"), {{0, "?"}, {1, "?"}});
+}
+
+using pemrix::Box;
+using pemrix::FaultKind;
+using pemrix::GroupSpan;
+using pemrix::MatchState;
+
+TEST(Recompute, MatchSpansAreTheRegistersInTheSource) {
+    // Offsets count characters of the box, é and € included.
+    const RecomputeView view = RegExp("x café €5", "f(.) (.)(z)?", "");
+    EXPECT_EQ(view.match.state, MatchState::Match);
+    EXPECT_EQ(view.match.spans, (std::vector<GroupSpan>{{0, {4, 4}}, {1, {5, 1}}, {2, {7, 1}}}))
+        << "group 3 took no part";
+    EXPECT_EQ(pemrix::MatchStatusText(view), "Match at 4, 4 characters");
+    EXPECT_EQ(view.fault.kind, FaultKind::None);
+
+    // An empty match is a match, not "no match", though every row is empty.
+    const RecomputeView empty = RegExp("abc", "x*", "");
+    EXPECT_EQ(empty.match.state, MatchState::Match);
+    EXPECT_EQ(empty.match.spans, (std::vector<GroupSpan>{{0, {0, 0}}}));
+    EXPECT_EQ(pemrix::MatchStatusText(empty), "Empty match at 0");
+    ExpectRows(empty, {});
+
+    const RecomputeView none = RegExp("abc", "x", "r");
+    EXPECT_EQ(none.match.state, MatchState::NoMatch);
+    EXPECT_TRUE(none.match.spans.empty());
+    EXPECT_EQ(pemrix::MatchStatusText(none), "No match");
+    ExpectRows(none, {});
+
+    EXPECT_EQ(pemrix::MatchStatusText(RegExp("abc", "b", "")), "Match at 1, 1 character");
+    const RecomputeView printf = SingleRow(Mode::Printf, "%d", "1");
+    EXPECT_EQ(printf.match.state, MatchState::None);
+    EXPECT_EQ(pemrix::MatchStatusText(printf), "");
+}
+
+TEST(Recompute, HighlightGivesEachCharacterItsInnermostRegister) {
+    pemrix::MatchView match;
+    match.state = MatchState::Match;
+    // "ab(c(de)f)(g)h" on "xxabcdefghyy": whole 2..12, group 1 4..8, group 2 5..7,
+    // group 3 8..9, and an empty group 4 at 10.
+    match.spans = {{0, {2, 10}}, {1, {4, 4}}, {2, {5, 2}}, {3, {8, 1}}, {4, {10, 0}}};
+    EXPECT_EQ(pemrix::HighlightSegments(match),
+              (std::vector<GroupSpan>{
+                  {0, {2, 2}}, {1, {4, 1}}, {2, {5, 2}}, {1, {7, 1}}, {3, {8, 1}}, {0, {9, 3}}}));
+    // Through Recompute: nested groups that start together.
+    EXPECT_EQ(pemrix::HighlightSegments(RegExp("zabz", "((a)b)", "").match),
+              (std::vector<GroupSpan>{{2, {1, 1}}, {1, {2, 1}}}));
+    EXPECT_TRUE(pemrix::HighlightSegments(RegExp("abc", "x*", "").match).empty());
+    EXPECT_TRUE(pemrix::HighlightSegments(RegExp("abc", "x", "").match).empty());
+}
+
+TEST(Recompute, PatternErrorsAreFaultsThatPointIntoThePattern) {
+    struct Case {
+        const char* pattern;
+        const char* message;
+        int position;
+        pemrix::TextSpan mark;
+    };
+    const Case cases[] = {
+        {"ab**", "Nested repeat", 3, {3, 1}},
+        {"[b-a]x", "Invalid range", 3, {3, 1}},
+        // Stopped at the end: the last character is marked.
+        {"(ab", "Unmatch end parents", 3, {2, 1}},
+        {"é[", "Unmatch end bracket", 2, {1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        const RecomputeView view = RegExp("abc", c.pattern, "r");
+        ExpectRows(view, {{0, c.message}});  // the row keeps its text
+        EXPECT_EQ(view.fault.kind, FaultKind::Pattern);
+        EXPECT_EQ(view.fault.message, c.message);
+        EXPECT_EQ(view.fault.position, c.position);
+        EXPECT_EQ(view.fault.marks, (std::vector<pemrix::FaultMark>{{Box::Expr, c.mark}}));
+        EXPECT_EQ(view.match.state, MatchState::None);
+        EXPECT_EQ(pemrix::ShownResult(view), c.message);
+        EXPECT_EQ(pemrix::MatchStatusText(view), "Pattern error at " + std::to_string(c.position));
+    }
+}
+
+TEST(Recompute, ParameterThatFailsToEvaluateIsAFaultWithTheEnginesMessage) {
+    const std::unique_ptr<calculator> engine = pemrix::MakeCalculator();
+    // Quotes are dropped from the parameter: the engine's column 2 in «2+» is
+    // column 8 of the list.
+    const RecomputeView view =
+        SingleRow(Mode::Printf, "%g|%g|%s|%g", "1/4,\"2+\",x,)", engine.get());
+    ExpectRows(view, {{0, "0.25|nan|x|nan"}});  // the row as formatted
+    EXPECT_EQ(view.fault.kind, FaultKind::Parameter);
+    EXPECT_EQ(view.fault.message, "Parameter 2: Error: Unexpected end of expression at 2");
+    EXPECT_EQ(view.fault.position, 8);
+    EXPECT_EQ(view.fault.marks, (std::vector<pemrix::FaultMark>{{Box::Expr, {8, 1}}}));
+    EXPECT_EQ(pemrix::ShownResult(view), view.fault.message);
+    EXPECT_EQ(pemrix::MatchStatusText(view), "");
+
+    // Fine parameters, empty ones, integer conversions and Calc off make no fault.
+    for (const RecomputeView& fine :
+         {SingleRow(Mode::Printf, "%g %g", "1", engine.get()),
+          SingleRow(Mode::Printf, "%d", "2+", engine.get()), SingleRow(Mode::Printf, "%g", "2+")}) {
+        EXPECT_EQ(fine.fault.kind, FaultKind::None) << fine.rows[0].value;
+        EXPECT_EQ(pemrix::ShownResult(fine), fine.rows[0].value);
+    }
 }
 
 TEST(VisibleText, ControlCharactersShowAsTheirPictures) {
