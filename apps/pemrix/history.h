@@ -7,7 +7,7 @@
 //   [REC_SRC]   Text, Item_0..Item_9          CBSrc
 //   [REC_FIND]  Text, Item_0..Item_9          CBExpr
 //   [REC_RPLS]  Text, Item_0..Item_9          CBReplace
-//   [WINDOW]    Left, Top, Width              the window's frame, in pixels
+//   [WINDOW]    Left, Top, Width              the window's client area, in pixels
 #pragma once
 
 #include <optional>
@@ -24,8 +24,8 @@ struct HistoryBox {
     std::vector<std::string> items;
 };
 
-// Where the window stands: its frame's top-left corner and its width (its
-// height follows from its mode).
+// Where the window stands: the top-left corner of its client area (inside the
+// window manager's frame) and its width (its height follows from its mode).
 struct WindowPlacement {
     int left = 0;
     int top = 0;

@@ -306,7 +306,9 @@ pemrix::HistoryState TPemrixFrm::ReadHistoryState() const {
     state.source = {ToUtf8(CBSrc->currentText()), History(CBSrc)};
     state.expr = {ToUtf8(CBExpr->currentText()), History(CBExpr)};
     state.replace = {ToUtf8(CBReplace->currentText()), History(CBReplace)};
-    state.placement = pemrix::WindowPlacement{x(), y(), width()};
+    // The client area's corner: the frame's is not known before the window is
+    // first shown, and the window manager places the client area where asked.
+    state.placement = pemrix::WindowPlacement{geometry().x(), geometry().y(), width()};
     return state;
 }
 
@@ -330,8 +332,7 @@ void TPemrixFrm::ApplyPlacement(const pemrix::WindowPlacement& placement) {
     const QRect wanted(placement.left, placement.top, width, height());
     for (const QScreen* screen : QGuiApplication::screens()) {
         if (!screen->availableGeometry().intersects(wanted)) continue;
-        move(placement.left, placement.top);
-        resize(width, height());
+        setGeometry(placement.left, placement.top, width, height());
         return;
     }
 }

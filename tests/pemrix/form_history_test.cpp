@@ -128,10 +128,15 @@ TEST_F(FormTest, PlaceAndWidthComeBackAfterARestart) {
     form().move(140, 90);
     form().resize(820, form().height());
     QCoreApplication::processEvents();
+    const QPoint corner = form().geometry().topLeft();  // of the client area
     Restart();
-    EXPECT_EQ(form().pos(), QPoint(140, 90));
+    EXPECT_EQ(form().geometry().topLeft(), corner);
     EXPECT_EQ(form().width(), 820);
-    EXPECT_NE(IniText().find("[WINDOW]\nLeft=140\nTop=90\nWidth=820\n"), std::string::npos)
+    EXPECT_NE(IniText().find(QStringLiteral("[WINDOW]\nLeft=%1\nTop=%2\nWidth=820\n")
+                                 .arg(corner.x())
+                                 .arg(corner.y())
+                                 .toStdString()),
+              std::string::npos)
         << IniText();
     // A place on no screen there is now is not taken.
     WriteIni("[WINDOW]\nLeft=-30000\nTop=-30000\nWidth=800\n");
