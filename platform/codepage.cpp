@@ -142,11 +142,18 @@ std::string ansi_to_utf8(std::string_view bytes) {
 }
 
 std::string utf8_to_ansi(std::string_view utf8) {
+    std::vector<missing_character> missing;
+    return utf8_to_ansi(utf8, missing);
+}
+
+std::string utf8_to_ansi(std::string_view utf8, std::vector<missing_character>& missing) {
+    missing.clear();
     std::string out;
     out.reserve(utf8.size());
     for (size_t i = 0; i < utf8.size();) {
         long cp = next_code_point(utf8, i);
         int b = cp >= 0 && cp < 0x10000 ? find_byte(ansi(), static_cast<char16_t>(cp)) : -1;
+        if (b < 0) missing.push_back({out.size(), cp < 0 ? U'\uFFFD' : static_cast<char32_t>(cp)});
         out += b < 0 ? static_cast<char>(kDefaultChar) : static_cast<char>(b);
     }
     return out;

@@ -8,8 +8,10 @@
 // Both must be single-byte code pages that iconv knows as "CP<number>".
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace codepage {
 
@@ -32,5 +34,16 @@ bool set_ansi_code_page(int cp);
 // (invalid UTF-8, characters outside the page) becomes '?'.
 std::string ansi_to_utf8(std::string_view bytes);
 std::string utf8_to_ansi(std::string_view utf8);
+
+// A character of a UTF-8 text that the ANSI code page cannot hold.
+struct missing_character {
+    std::size_t position = 0;  // in characters from the text's start, from 0
+    char32_t code_point = 0;   // U+FFFD for an invalid UTF-8 sequence
+    bool operator==(const missing_character&) const = default;
+};
+
+// As utf8_to_ansi (one byte per character, '?' for each one missing), listing
+// every character that became '?' without being one.
+std::string utf8_to_ansi(std::string_view utf8, std::vector<missing_character>& missing);
 
 }  // namespace codepage

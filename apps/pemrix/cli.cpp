@@ -100,9 +100,11 @@ CliOutput RunCli(const CliRequest& request) {
         output.out += row.value;
         output.out += '\n';
     }
-    // A pattern's fault is in the rows already.
-    if (view.fault.kind == FaultKind::Parameter)
+    // A pattern's fault is in the rows already. Texts the engine cannot see
+    // give no result at all.
+    if (view.fault.kind == FaultKind::Parameter || view.fault.kind == FaultKind::Unconvertible)
         output.err = "pemrix-cli: " + view.fault.message + "\n";
+    if (view.fault.kind == FaultKind::Unconvertible) output.status = 1;
     return output;
 }
 

@@ -46,7 +46,9 @@ struct CliOutput {
 // standard output, the caption as the window shows it. RegExp mode prints all 18
 // rows, the others row 0. A Printf request with calc evaluates in a calculator
 // set up as the window's; a parameter it cannot evaluate is formatted as the
-// window's row shows it (nan) and described on the standard error.
+// window's row shows it (nan) and described on the standard error. Texts with
+// characters that the engine's code page lacks are not computed: the rows are
+// empty, the characters are named on the standard error and the status is 1.
 CliOutput RunCli(const CliRequest& request);
 
 }  // namespace pemrix

@@ -31,11 +31,64 @@ static_assert(kCalculatorOptions == 22);
 
 constexpr int kBufferSize = static_cast<int>(kMaxText) + 1;
 
-// A box text as the engine reads it: the code page's bytes, at most kMaxText.
-std::string EngineText(const std::string& utf8) {
-    std::string text = codepage::utf8_to_ansi(utf8);
+// The characters of the boxes that the code page lacks, where they stand.
+struct MissingCharacters {
+    std::vector<FaultMark> marks;
+    std::vector<char32_t> distinct;  // in the order of their first appearance
+};
+
+// A box text as the engine reads it: the code page's bytes, at most kMaxText,
+// noting the characters that the code page lacks.
+std::string EngineText(const std::string& utf8, Box box, MissingCharacters& missing) {
+    std::vector<codepage::missing_character> lacking;
+    std::string text = codepage::utf8_to_ansi(utf8, lacking);
     if (text.size() > kMaxText) text.resize(kMaxText);
+    for (const codepage::missing_character& m : lacking) {
+        if (m.position >= kMaxText) break;
+        missing.marks.push_back({box, {static_cast<int>(m.position), 1}});
+        if (std::find(missing.distinct.begin(), missing.distinct.end(), m.code_point) ==
+            missing.distinct.end())
+            missing.distinct.push_back(m.code_point);
+    }
     return text;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | c >> 6);
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | c >> 12);
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | c >> 18);
+        out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// "Code page 1252 lacks Ω (U+03A9) and ж (U+0436): they cannot take part in
+// matching", naming at most five characters.
+std::string MissingMessage(const MissingCharacters& missing, Mode mode) {
+    constexpr std::size_t kNamed = 5;
+    std::string message = text_printf("Code page %i lacks ", codepage::ansi_code_page());
+    const std::size_t named = std::min(missing.distinct.size(), kNamed);
+    for (std::size_t i = 0; i < named; ++i) {
+        if (i > 0) message += i + 1 == named && named == missing.distinct.size() ? " and " : ", ";
+        AppendUtf8(message, missing.distinct[i]);
+        message += text_printf(" (U+%04X)", static_cast<unsigned>(missing.distinct[i]));
+    }
+    if (named < missing.distinct.size())
+        message += text_printf(" and %zu more", missing.distinct.size() - named);
+    const bool one = missing.distinct.size() == 1;
+    const char* use = mode == Mode::RegExp   ? "matching"
+                      : mode == Mode::Printf ? "formatting"
+                                             : "scanning";
+    return message + text_printf(": %s cannot take part in %s", one ? "it" : "they", use);
 }
 
 std::string RowValue(const std::string& engineText) {
@@ -50,58 +103,56 @@ void MarkPosition(Fault& fault, Box box, int position, std::size_t length) {
     fault.marks.push_back({box, {std::min(position, last), 1}});
 }
 
+// The captions, the controls and the rows that the mode shows; their values
+// empty.
+void ShowMode(Mode mode, RecomputeView& view) {
+    const bool regExp = mode == Mode::RegExp;
+    view.sourceCaption = regExp ? "Source:" : "Format";
+    view.exprCaption = regExp ? "RegExp:" : mode == Mode::Printf ? "Parameters" : "Data";
+    view.replaceShown = regExp;
+    view.calcShown = !regExp;
+    view.rowGrid = regExp;
+    for (int row = 0; row < kRowCount; ++row) view.rows[row].shown = regExp || row == 0;
+}
+
 void RegExpMode(const std::string& source, const std::string& pattern, const std::string& replace,
                 RecomputeView& view) {
-    view.sourceCaption = "Source:";
-    view.exprCaption = "RegExp:";
-    view.replaceShown = true;
-    view.calcShown = false;
-    view.rowGrid = true;
-
     TRegExp re(pattern.c_str());
-    std::string message;
-    bool matched = false;
     if (!re.program()) {
-        message = re.ErrorText();
+        view.rows[0].value = RowValue(re.ErrorText());
         view.fault.kind = FaultKind::Pattern;
-        view.fault.message = message;
+        view.fault.message = view.rows[0].value;
         MarkPosition(view.fault, Box::Expr, re.ErrorPosition(), pattern.size());
-    } else {
-        matched = re.Exec(source.c_str());
-        view.match.state = matched ? MatchState::Match : MatchState::NoMatch;
+        return;
     }
-    if (matched) {
-        const RegProgram& program = *re.program();
-        for (int group = 0; group < 18; ++group) {
-            if (!program.group_start[group] || !program.group_end[group]) continue;
-            const auto start = static_cast<int>(program.group_start[group] - source.c_str());
-            const auto end = static_cast<int>(program.group_end[group] - source.c_str());
-            view.match.spans.push_back({group, {start, end - start}});
-        }
+    if (!re.Exec(source.c_str())) {
+        view.match.state = MatchState::NoMatch;
+        return;
     }
-
+    view.match.state = MatchState::Match;
+    const RegProgram& program = *re.program();
+    for (int group = 0; group < 18; ++group) {
+        if (!program.group_start[group] || !program.group_end[group]) continue;
+        const auto start = static_cast<int>(program.group_start[group] - source.c_str());
+        const auto end = static_cast<int>(program.group_end[group] - source.c_str());
+        view.match.spans.push_back({group, {start, end - start}});
+    }
     char buffer[kBufferSize];
     for (int row = 0; row < kRowCount; ++row) {
-        ResultRow& r = view.rows[row];
-        r.shown = true;
-        if (matched) {
-            re.Substitute(row == 0 ? replace.c_str() : kRows[row].tmpl, buffer, kBufferSize);
-            r.value = RowValue(buffer);
-        } else {
-            r.value = row == 0 ? RowValue(message) : std::string();
-        }
+        re.Substitute(row == 0 ? replace.c_str() : kRows[row].tmpl, buffer, kBufferSize);
+        view.rows[row].value = RowValue(buffer);
     }
 }
 
-// Printf and Scanf show row 0 only and hide the Replace box.
-void SingleRowMode(const char* exprCaption, const std::string& result, RecomputeView& view) {
-    view.sourceCaption = "Format";
-    view.exprCaption = exprCaption;
-    view.replaceShown = false;
-    view.calcShown = true;
-    view.rowGrid = false;
-    view.rows[0].shown = true;
-    view.rows[0].value = RowValue(result);
+void PrintfMode(const std::string& format, const std::string& parameters, calculator* engine,
+                RecomputeView& view) {
+    ParameterError error;
+    view.rows[0].value = RowValue(PrintValues(format.c_str(), parameters.c_str(), engine, &error));
+    if (error.index < 0) return;
+    view.fault.kind = FaultKind::Parameter;
+    view.fault.message =
+        text_printf("Parameter %i: ", error.index + 1) + codepage::ansi_to_utf8(error.message);
+    MarkPosition(view.fault, Box::Expr, static_cast<int>(error.offset), parameters.size());
 }
 
 }  // namespace
@@ -136,27 +187,29 @@ RecomputeView Recompute(const RecomputeInput& input) {
     for (int row = 0; row < kRowCount; ++row) view.rows[row].caption = kRows[row].caption;
     if (input.mode == Mode::None) return view;
     view.applies = true;
+    ShowMode(input.mode, view);
 
-    const std::string expr = EngineText(input.expr);
-    const std::string source = EngineText(input.source);
+    // Only the texts the mode uses; a character the engine cannot see stops
+    // the computation, so that no row shows a result of other texts.
+    MissingCharacters missing;
+    const std::string expr = EngineText(input.expr, Box::Expr, missing);
+    const std::string source = EngineText(input.source, Box::Source, missing);
+    const std::string replace =
+        input.mode == Mode::RegExp ? EngineText(input.replace, Box::Replace, missing) : "";
+    if (!missing.marks.empty()) {
+        view.fault.kind = FaultKind::Unconvertible;
+        view.fault.message = MissingMessage(missing, input.mode);
+        view.fault.marks = std::move(missing.marks);
+        return view;
+    }
     switch (input.mode) {
-        case Mode::RegExp: RegExpMode(source, expr, EngineText(input.replace), view); break;
+        case Mode::RegExp: RegExpMode(source, expr, replace, view); break;
         case Mode::Scanf:
-            SingleRowMode("Data", ScanValues(source.c_str(), expr.c_str()), view);
+            view.rows[0].value = RowValue(ScanValues(source.c_str(), expr.c_str()));
             break;
-        case Mode::Printf: {
-            calculator* engine = input.calc ? input.engine : nullptr;
-            ParameterError error;
-            SingleRowMode("Parameters", PrintValues(source.c_str(), expr.c_str(), engine, &error),
-                          view);
-            if (error.index >= 0) {
-                view.fault.kind = FaultKind::Parameter;
-                view.fault.message = text_printf("Parameter %i: ", error.index + 1) +
-                                     codepage::ansi_to_utf8(error.message);
-                MarkPosition(view.fault, Box::Expr, static_cast<int>(error.offset), expr.size());
-            }
+        case Mode::Printf:
+            PrintfMode(source, expr, input.calc ? input.engine : nullptr, view);
             break;
-        }
         case Mode::None: break;
     }
     return view;

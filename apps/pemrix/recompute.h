@@ -128,7 +128,9 @@ struct RecomputeView {
 
 // The result of one recomputation. The texts are taken as UTF-8, converted to the
 // engine's code page (codepage::utf8_to_ansi) and cut to kMaxText characters; the
-// row values come back as UTF-8.
+// row values come back as UTF-8. When a text that the mode uses holds characters
+// the code page lacks, nothing is computed: every row stays empty and the fault
+// (Unconvertible) names those characters and marks each of them.
 // - RegExp: compiles expr; a failure shows its message in row 0 and leaves every
 //   other row empty. Otherwise searches source: on a match row 0 shows replace
 //   expanded and rows 1..17 their templates expanded (each into a 4096-byte

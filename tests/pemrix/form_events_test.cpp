@@ -316,6 +316,22 @@ TEST_F(FormTest, FaultsShowAsErrorsAndPointIntoTheirBox) {
     EXPECT_EQ(PixelsOf(form().CBExpr, fault), 0);
 }
 
+TEST_F(FormTest, CharactersOutsideTheCodePageAreNamedAndMarked) {
+    Start();
+    Retype(form().CBExpr, ".mega");
+    Paste(form().CBSrc, QString::fromUtf8("\u03a9mega"));
+    EXPECT_EQ(Value(0), QString::fromUtf8("Code page 1252 lacks \u03a9 (U+03A9): it cannot take "
+                                          "part in matching"));
+    EXPECT_EQ(form().ResultLabels[1][0]->palette().color(QPalette::WindowText),
+              pemrix::ErrorColour(form().palette()));
+    for (int row = 1; row < pemrix::kRowCount; ++row) EXPECT_EQ(Value(row), "") << row;
+    EXPECT_GT(PixelsOf(form().CBSrc, QColor(0xffcdd2)), 20);
+    EXPECT_EQ(PixelsOf(form().CBSrc, pemrix::GroupColour(0)), 0) << "no match pretended";
+    Paste(form().CBSrc, "omega");
+    EXPECT_EQ(Value(1), "omega");
+    EXPECT_EQ(PixelsOf(form().CBSrc, QColor(0xffcdd2)), 0);
+}
+
 TEST_F(FormTest, CopyGivesTheRowsRealValue) {
     Start();
     Retype(form().CBSrc, "abc");

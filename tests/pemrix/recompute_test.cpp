@@ -16,6 +16,10 @@ namespace {
 using pemrix::Mode;
 using pemrix::RecomputeInput;
 using pemrix::RecomputeView;
+using pemrix::Box;
+using pemrix::FaultKind;
+using pemrix::GroupSpan;
+using pemrix::MatchState;
 
 // The 18 captions as the window shows them, written out.
 const char* const kShownCaptions[pemrix::kRowCount] = {
@@ -225,17 +229,45 @@ TEST(Recompute, RowValuesHoldAtMost4095Characters) {
 }
 
 TEST(Recompute, TextsPassThroughTheEnginesCodePage) {
-    // é and € are single bytes of Windows-1252 to the pattern; 日 is not in it and
-    // reaches the engine as '?'.
+    // é and € are single bytes of Windows-1252 to the pattern.
     ExpectRows(RegExp("caf\u00e9 \u20ac5", "f(.) (.)", "\\1\\0"),
                {{0, "\u20ac\u00e9"}, {1, "f\u00e9 \u20ac"}, {2, "\u00e9"}, {3, "\u20ac"}});
-    ExpectRows(RegExp("\u65e5", ".", "&"), {{0, "?"}, {1, "?"}});
 }
 
-using pemrix::Box;
-using pemrix::FaultKind;
-using pemrix::GroupSpan;
-using pemrix::MatchState;
+// Characters the code page lacks cannot reach the engine: nothing is computed,
+// and the fault names them and marks each one in its box.
+TEST(Recompute, CharactersOutsideTheCodePageStopTheComputation) {
+    const RecomputeView regExp = RegExp("\u03a9mega \u0436", ".mega", "\u03a9&");
+    ExpectRows(regExp, {});
+    EXPECT_EQ(regExp.match.state, MatchState::None);
+    EXPECT_EQ(regExp.fault.kind, FaultKind::Unconvertible);
+    EXPECT_EQ(regExp.fault.message,
+              "Code page 1252 lacks \u03a9 (U+03A9) and \u0436 (U+0436): they cannot take part "
+              "in matching");
+    EXPECT_EQ(regExp.fault.marks,
+              (std::vector<pemrix::FaultMark>{
+                  {Box::Source, {0, 1}}, {Box::Source, {6, 1}}, {Box::Replace, {0, 1}}}));
+    EXPECT_EQ(pemrix::ShownResult(regExp), regExp.fault.message);
+    for (int row = 0; row < pemrix::kRowCount; ++row) EXPECT_TRUE(regExp.rows[row].shown);
+
+    const RecomputeView printf = SingleRow(Mode::Printf, "%s \U0001F600", "a");
+    ExpectRows(printf, {});
+    EXPECT_EQ(printf.fault.message,
+              "Code page 1252 lacks \U0001F600 (U+1F600): it cannot take part in formatting");
+    EXPECT_EQ(printf.fault.marks, (std::vector<pemrix::FaultMark>{{Box::Source, {3, 1}}}));
+
+    // Many: five named. The Replace box does not count outside RegExp mode.
+    const RecomputeView scanf =
+        SingleRow(Mode::Scanf, "%s", "\u03b1\u03b2\u03b3\u03b4\u03b5\u03b6\u03b7\u03b1");
+    EXPECT_EQ(scanf.fault.message,
+              "Code page 1252 lacks \u03b1 (U+03B1), \u03b2 (U+03B2), \u03b3 (U+03B3), \u03b4 "
+              "(U+03B4), \u03b5 (U+03B5) and 2 more: they cannot take part in scanning");
+    EXPECT_EQ(scanf.fault.marks.size(), 8u);
+    EXPECT_EQ(SingleRow(Mode::Scanf, "%s", "abc").fault.kind, FaultKind::None);
+
+    // Beyond the 4095 characters the engine reads, nothing counts.
+    EXPECT_EQ(RegExp(std::string(4095, 'a') + "\u0436", "a", "").fault.kind, FaultKind::None);
+}
 
 TEST(Recompute, MatchSpansAreTheRegistersInTheSource) {
     // Offsets count characters of the box, é and € included.

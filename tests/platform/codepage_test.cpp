@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 TEST(Codepage, OemDefaultIs437) {
     EXPECT_EQ(codepage::oem_code_page(), 437);
     // 0x82 is e-acute, 0xE1 the German sharp s (used as beta), 0xDB the full block.
@@ -36,7 +38,18 @@ TEST(Codepage, AnsiRoundTrip) {
     EXPECT_EQ(codepage::ansi_code_page(), 1252);
     EXPECT_EQ(codepage::utf8_to_ansi("caf\xc3\xa9"), "caf\xe9");
     EXPECT_EQ(codepage::ansi_to_utf8("caf\xe9 \x80"), "caf\xc3\xa9 \xe2\x82\xac");  // euro sign
-    EXPECT_EQ(codepage::utf8_to_ansi("\xe2\x98\xba"), "?");      // not in 1252
+    EXPECT_EQ(codepage::utf8_to_ansi("\xe2\x98\xba"), "?");                         // not in 1252
     EXPECT_EQ(codepage::utf8_to_ansi("a\xc3(b"), "a?(b");        // broken sequence
     EXPECT_EQ(codepage::utf8_to_ansi("\xf0\x9f\x98\x80"), "?");  // beyond 16 bits
+}
+
+TEST(Codepage, AnsiConversionListsTheMissingCharacters) {
+    std::vector<codepage::missing_character> missing;
+    // Ω, a broken sequence and an emoji are missing; é, € and a real '?' are not.
+    EXPECT_EQ(codepage::utf8_to_ansi("\u03a9\u00e9?\xc3(\u20ac\U0001F600", missing),
+              "?\xe9?" "?(\x80?");
+    EXPECT_EQ(missing, (std::vector<codepage::missing_character>{
+                           {0, U'\u03a9'}, {3, U'\uFFFD'}, {6, U'\U0001F600'}}));
+    EXPECT_EQ(codepage::utf8_to_ansi("plain", missing), "plain");
+    EXPECT_TRUE(missing.empty());
 }
