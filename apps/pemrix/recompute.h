@@ -117,9 +117,7 @@ struct RecomputeView {
     std::string exprCaption;    // LRegExp
     bool replaceShown = false;  // CBReplace shown and enabled, LReplace shown
     bool calcShown = false;     // CBCalc
-    // RegExp mode: the rows start below CBReplace, captions under RBRegExp and
-    // values under RBPrintf. Otherwise row 0 alone starts below CBExpr, its
-    // caption at the left edge and its value right after the caption.
+    // RegExp mode: all rows, below CBReplace. Otherwise row 0 alone, below CBExpr.
     bool rowGrid = false;
     std::array<ResultRow, kRowCount> rows;
     MatchView match;
