@@ -17,6 +17,7 @@
 
 #include "engine/calculator.h"
 #include "engine/value_conversions.h"
+#include "formats/printf_piece.h"
 #include "formats/safe_printf.h"
 #include "formats/sfmts.h"
 
@@ -24,48 +25,8 @@ namespace {
 
 constexpr size_t kOutputSize = calculator::text_size;  // 255 characters and the terminator
 constexpr size_t kPieceLimit = 256;
-constexpr size_t kModifierLimit = 16;
 
-bool IsConversionLetter(char c) {
-    return c != '\0' && std::strchr("diuxXocfeEgGsnpBSNtDbCF", c) != nullptr;
-}
-
-struct Piece {
-    std::string_view text;
-    char letter = '\0';                      // '\0': the piece ended without a conversion letter
-    char length = '\0';                      // the format character just before the letter
-    char modifier[kModifierLimit + 1] = {};  // its first 16 characters after the '%'
-};
-
-// Takes the next piece from the format at `f` and moves `f` past it.
-Piece NextPiece(const char*& f) {
-    Piece piece;
-    const char* start = f;
-    bool inside = false;
-    size_t modifier_length = 0;
-    char previous = '\0';
-    while (*f != '\0' && static_cast<size_t>(f - start) < kPieceLimit) {
-        const char c = *f++;
-        if (!inside) {
-            if (c == '%') {
-                inside = true;
-                modifier_length = 0;
-            }
-        } else if (c == '%') {
-            inside = false;  // "%%" and the like stay in the piece as literal text
-        } else if (IsConversionLetter(c)) {
-            piece.letter = c;
-            piece.length = previous;
-            break;
-        } else if (modifier_length < kModifierLimit) {
-            piece.modifier[modifier_length++] = c;
-        }
-        previous = c;
-    }
-    piece.modifier[modifier_length] = '\0';
-    piece.text = std::string_view(start, static_cast<size_t>(f - start));
-    return piece;
-}
+constexpr std::string_view kConversionLetters = "diuxXocfeEgGsnpBSNtDbCF";
 
 int CopyText(char* buffer, size_t size, std::string_view text) {
     if (size == 0) return 0;
@@ -97,7 +58,7 @@ long double RoundedToDouble(long double x) {
 
 // The program's own conversions: the literal text up to the piece's first '%',
 // then one of the number formatters.
-int WriteOwnConversion(char* buffer, size_t size, const Piece& piece, const value& arg) {
+int WriteOwnConversion(char* buffer, size_t size, const PrintfPiece& piece, const value& arg) {
     const size_t percent = piece.text.find('%');
     const int n = CopyText(buffer, size, piece.text.substr(0, percent));
     char* rest = buffer + n;
@@ -127,8 +88,8 @@ int WriteOwnConversion(char* buffer, size_t size, const Piece& piece, const valu
 }
 
 // A standard conversion with the argument read at this language's widths.
-int WriteConversion(char* buffer, size_t size, const PrintfModifier& parsed, const Piece& piece,
-                    const value& arg) {
+int WriteConversion(char* buffer, size_t size, const PrintfModifier& parsed,
+                    const PrintfPiece& piece, const value& arg) {
     const char letter = piece.letter;
     switch (letter) {
         case 'c':  // the low 8 bits as a char
@@ -162,7 +123,7 @@ int WriteConversion(char* buffer, size_t size, const PrintfModifier& parsed, con
 }
 
 // One piece with its argument.
-int WritePiece(char* buffer, size_t size, const Piece& piece, const value& arg) {
+int WritePiece(char* buffer, size_t size, const PrintfPiece& piece, const value& arg) {
     switch (piece.letter) {
         case '\0': return WritePrintfLiteral(buffer, size, piece.text);
         case 'n':
@@ -197,7 +158,7 @@ int64_t PrintfBuiltin(char* out, const char* format, int count, const value* arg
     if (format == nullptr) return 0;
     const char* f = format;
     for (int j = 0; j < count; ++j) {
-        const Piece piece = NextPiece(f);
+        const PrintfPiece piece = NextPrintfPiece(f, kConversionLetters, kPieceLimit);
         length +=
             static_cast<size_t>(WritePiece(out + length, kOutputSize - length, piece, args[j]));
         if (*f == '\0' || piece.text.size() >= kPieceLimit) break;

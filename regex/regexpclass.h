@@ -61,6 +61,12 @@ class TRegExp {
     int status() const { return status_; }
     // The constant message of status().
     const char* ErrorText() const;
+    // Where a syntax error was found, as an offset into the pattern: the
+    // character that cannot stand where it does (a repeat, a ')', a range's end,
+    // the '(' of a group too many, a trailing backslash), or the pattern's length
+    // when the pattern ended while something was still open ('(' or '['). -1
+    // when compiling succeeded or failed for no one place (statuses 2, 3, 4).
+    int ErrorPosition() const { return error_position_; }
 
     // The compiled program (null after a failed compilation). After an Exec that
     // returned true, group_start/group_end describe the match and its groups.
@@ -117,7 +123,8 @@ class TRegExp {
     unsigned char* NextNode(unsigned char* p) const;
     void LinkTail(unsigned char* p, unsigned char* target);
     void LinkOperandTail(unsigned char* p, unsigned char* target);
-    bool Fail(Status code);
+    // Sets the status and the error position: `at`, or the parse position.
+    bool Fail(Status code, const char* at = nullptr);
     bool ParseExpression(bool in_group, Parsed& out);
     bool ParseBranch(Parsed& out);
     bool ParsePiece(Parsed& out);
@@ -163,6 +170,8 @@ class TRegExp {
     const char* subject_start_ = nullptr;  // subject of the running Exec
     const char** start_registers_ = nullptr;
     const char** end_registers_ = nullptr;
+    const char* pattern_ = nullptr;  // the pattern being compiled, for error positions
+    int error_position_ = -1;
 
     // Matcher tables derived from the code once after compiling: set membership
     // as bitmaps, node numbering for the failure memory, and the bytes that can

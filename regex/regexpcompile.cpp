@@ -122,6 +122,7 @@ void TRegExp::Compile(const char* pattern) {
         status_ = kInvalidParameter;
         return;
     }
+    pattern_ = pattern;
     parse_ = pattern;
     group_counter_ = 1;
     code_size_ = 0;
@@ -148,8 +149,9 @@ void TRegExp::Compile(const char* pattern) {
     FindHints(top.flags & kStartsRep);
 }
 
-bool TRegExp::Fail(Status code) {
+bool TRegExp::Fail(Status code, const char* at) {
     status_ = code;
+    error_position_ = static_cast<int>((at != nullptr ? at : parse_) - pattern_);
     return false;
 }
 
@@ -226,7 +228,7 @@ bool TRegExp::ParseExpression(bool in_group, Parsed& out) {
     int group = 0;
     unsigned char* first = nullptr;
     if (in_group) {
-        if (group_counter_ > kGroups - 1) return Fail(kTooManyGroups);
+        if (group_counter_ > kGroups - 1) return Fail(kTooManyGroups, parse_ - 1);  // at the '('
         group = group_counter_++;
         first = EmitNode(static_cast<unsigned char>(RX_OPEN + group));
     }
@@ -341,9 +343,9 @@ bool TRegExp::ParseAtom(Parsed& out) {
         }
         case '*':
         case '+':
-        case '?': return Fail(kInvalidRepeat);
+        case '?': return Fail(kInvalidRepeat, parse_ - 1);
         case '\\': {
-            if (*parse_ == 0) return Fail(kTrailingBackslash);
+            if (*parse_ == 0) return Fail(kTrailingBackslash, parse_ - 1);  // at the backslash
             out = {EmitNode(RX_TEXT), kNonEmpty | kSimple};
             EmitByte(Unescape(static_cast<unsigned char>(*parse_++)));
             EmitByte(0);

@@ -3,7 +3,7 @@
 set -eu
 packages="g++ cmake ninja-build pkg-config clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev libxkbcommon-dev fonts-liberation fontconfig locales
+  qt6-base-dev libgl-dev libxkbcommon-dev fonts-liberation fonts-freefont-ttf fontconfig locales
   libmuparser-dev libpcre2-dev libre2-dev libboost-regex-dev
   xvfb openbox x11-xkb-utils libx11-dev libxtst-dev
   librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream man-db

@@ -92,7 +92,7 @@ const char* CliUsage() {
            "with status 2.\n";
 }
 
-std::string RunCli(const CliRequest& request) {
+CliOutput RunCli(const CliRequest& request) {
     RecomputeInput input;
     input.mode = request.mode;
     input.calc = request.calc;
@@ -103,15 +103,20 @@ std::string RunCli(const CliRequest& request) {
     input.engine = engine.get();
 
     const RecomputeView view = Recompute(input);
-    std::string out;
+    CliOutput output;
     for (const ResultRow& row : view.rows) {
         if (!row.shown) continue;
-        out += ShownCaption(row.caption);
-        out += '\t';
-        out += row.value;
-        out += '\n';
+        output.out += ShownCaption(row.caption);
+        output.out += '\t';
+        output.out += row.value;
+        output.out += '\n';
     }
-    return out;
+    // A pattern's fault is in the rows already. Texts the engine cannot see
+    // give no result at all.
+    if (view.fault.kind == FaultKind::Parameter || view.fault.kind == FaultKind::Unconvertible)
+        output.err = "pemrix-cli: " + view.fault.message + "\n";
+    if (view.fault.kind == FaultKind::Unconvertible) output.status = 1;
+    return output;
 }
 
 }  // namespace pemrix

@@ -1,11 +1,12 @@
 #include "apps/pemrix/history.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstddef>
 
 #include "formats/strutils.h"
-#include "platform/codepage.h"
 #include "platform/ini_file.h"
+#include "platform/ini_text.h"
 
 namespace pemrix {
 namespace {
@@ -32,12 +33,32 @@ std::string ItemKey(int i) {
 }
 
 std::string ReadText(const ini::file& file, const char* section, const std::string& key) {
-    return codepage::ansi_to_utf8(file.read_string(section, key, "", kMaxReadLength));
+    const std::string stored =
+        file.read_string(section, key, "", ini_text::stored_size(kMaxReadLength));
+    return ini_text::decode(stored, kMaxReadLength);
 }
 
 void WriteText(ini::file& file, const char* section, const std::string& key,
                const std::string& utf8) {
-    file.write_string(section, key, codepage::utf8_to_ansi(utf8));
+    file.write_string(section, key, ini_text::encode(utf8));
+}
+
+// The window's placement: three integers, the width positive.
+constexpr char kWindow[] = "WINDOW";
+constexpr int kAbsent = INT_MIN;
+
+std::optional<WindowPlacement> ReadPlacement(const ini::file& file) {
+    const WindowPlacement p{file.read_integer(kWindow, "Left", kAbsent),
+                            file.read_integer(kWindow, "Top", kAbsent),
+                            file.read_integer(kWindow, "Width", kAbsent)};
+    if (p.left == kAbsent || p.top == kAbsent || p.width <= 0) return std::nullopt;
+    return p;
+}
+
+void WritePlacement(ini::file& file, const WindowPlacement& p) {
+    file.write_integer(kWindow, "Left", p.left);
+    file.write_integer(kWindow, "Top", p.top);
+    file.write_integer(kWindow, "Width", p.width);
 }
 
 // Sets the radio buttons one after the other as the file says: checking one
@@ -48,6 +69,13 @@ Mode ModeAfterSetting(Mode mode, Mode button, bool checked) {
 }
 
 }  // namespace
+
+std::vector<std::string> ListedItems(const std::vector<std::string>& items) {
+    std::vector<std::string> listed;
+    for (const std::string& item : items)
+        if (!item.empty()) listed.push_back(item);
+    return listed;
+}
 
 bool RememberText(const std::string& text, std::vector<std::string>& items) {
     if (std::find(items.begin(), items.end(), text) != items.end()) return false;
@@ -67,6 +95,8 @@ void LoadHistory(const std::string& path, HistoryState& state) {
         for (int i = 0; i < kSavedItems; ++i)
             box.items.push_back(ReadText(file, b.section, ItemKey(i)));
     }
+    if (const std::optional<WindowPlacement> placement = ReadPlacement(file))
+        state.placement = placement;
 }
 
 void SaveHistory(const HistoryState& state, const std::string& path) {
@@ -82,6 +112,7 @@ void SaveHistory(const HistoryState& state, const std::string& path) {
         for (int i = 0; i < count; ++i)
             if (!box.items[i].empty()) WriteText(file, b.section, ItemKey(i), box.items[i]);
     }
+    if (state.placement) WritePlacement(file, *state.placement);
     file.save();
 }
 

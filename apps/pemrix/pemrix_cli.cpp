@@ -29,7 +29,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pemrix-cli: argument %zu, %s (see --help)\n", i + 1, what.c_str());
         return 2;
     }
-    const std::string out = pemrix::RunCli(parsed.request);
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    return 0;
+    const pemrix::CliOutput output = pemrix::RunCli(parsed.request);
+    std::fwrite(output.out.data(), 1, output.out.size(), stdout);
+    std::fflush(stdout);
+    std::fwrite(output.err.data(), 1, output.err.size(), stderr);
+    return output.status;
 }

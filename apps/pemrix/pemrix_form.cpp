@@ -8,19 +8,23 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFocusEvent>
-#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
 #include "apps/pemrix/application_setup.h"
-#include "apps/pemrix/visible_text.h"
+#include "apps/pemrix/box_formats.h"
+#include "apps/pemrix/row_value_label.h"
+#include "apps/pemrix/save_failure_dialogs.h"
 #include "engine/calculator.h"
 #include "platform/help_window.h"
 #include "platform/ini_file.h"
@@ -31,13 +35,10 @@ using pemrix::Mode;
 namespace {
 
 const QString kIniName = QStringLiteral("Pemrix.INI");
-constexpr int kFontPixels = 14;
-// Row 0's caption stands this far from the left edge in the Printf and Scanf
-// modes, and its value this far right of the caption's width.
-constexpr int kSingleRowLeft = 16;
-constexpr int kSingleRowGap = 20;
-// A value label ends this far inside the window's right edge (the boxes' margin).
-constexpr int kValueRightMargin = 20;
+// Where and how wide the window first comes up.
+constexpr int kFirstLeft = 317, kFirstTop = 187, kFirstWidth = 710;
+// The boxes stay wide enough for this many characters.
+constexpr int kBoxMinimumCharacters = 16;
 
 QString FromUtf8(const std::string& text) {
     return QString::fromStdString(text);
@@ -47,64 +48,40 @@ std::string ToUtf8(const QString& text) {
     return text.toStdString();
 }
 
-QFont WindowFont() {
-    // MS Sans Serif where it exists, else its metric cousin on Linux.
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(kFontPixels);
-    return font;
-}
-
-QComboBox* NewBox(QWidget* parent, const char* name, int top) {
+QComboBox* NewBox(QWidget* parent, const char* name) {
     auto* box = new QComboBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);  // the lists are RememberText's
     box->setCompleter(nullptr);                 // typing never completes from the list
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    box->setMinimumContentsLength(1);
-    box->setGeometry(20, top, 670, 24);
+    box->setMinimumContentsLength(kBoxMinimumCharacters);
+    box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     return box;
 }
 
-QLabel* NewLabel(QWidget* parent, const char* name, int left, int top, const char* caption) {
+QLabel* NewLabel(QWidget* parent, const char* name, const char* caption) {
     auto* label = new QLabel(QString::fromLatin1(caption), parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
-    label->move(left, top);
     return label;
 }
 
 template <class Button>
-Button* NewButton(QWidget* parent, const char* name, const QRect& geometry, const char* caption) {
+Button* NewButton(QWidget* parent, const char* name, const char* caption) {
     auto* button = new Button(QString::fromLatin1(caption), parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
     return button;
 }
 
-QStringList Items(const QComboBox* box) {
-    QStringList items;
-    for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
-    return items;
-}
-
-pemrix::HistoryBox ReadBox(const QComboBox* box) {
-    pemrix::HistoryBox read;
-    read.text = ToUtf8(box->currentText());
-    for (const QString& item : Items(box)) read.items.push_back(ToUtf8(item));
-    return read;
-}
-
-void ApplyBox(QComboBox* box, const pemrix::HistoryBox& state) {
-    {
-        const QSignalBlocker blocker(box);
-        box->clear();
-        for (const std::string& item : state.items) box->addItem(FromUtf8(item));
-        box->setCurrentIndex(-1);  // no entry stands for the text
-    }
-    box->setEditText(FromUtf8(state.text));
+// The drop-down list of a box: the non-empty entries of its history.
+void ShowHistory(QComboBox* box, const std::vector<std::string>& history) {
+    const QSignalBlocker blocker(box);
+    const QString text = box->currentText();
+    box->clear();
+    for (const std::string& item : pemrix::ListedItems(history)) box->addItem(FromUtf8(item));
+    box->setCurrentIndex(-1);  // no entry stands for the text
+    box->setEditText(text);
 }
 
 // Entry and exit are moves of the focus between controls of the window: the
@@ -117,28 +94,43 @@ bool IsEntryOrExit(const QComboBox* box, const QFocusEvent* event) {
     return !(event->lostFocus() && now && now->window() == box->view()->window());
 }
 
+// A label's text colour; an invalid colour restores the palette's own.
+void SetTextColour(QLabel* label, const QColor& colour) {
+    QPalette palette = label->parentWidget()->palette();
+    if (colour.isValid()) palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+// A row caption as a swatch of its group's colour, or plain.
+void SetSwatch(QLabel* caption, const QColor& colour) {
+    caption->setAutoFillBackground(colour.isValid());
+    QPalette palette = caption->parentWidget()->palette();
+    if (colour.isValid()) {
+        palette.setColor(QPalette::Window, colour);
+        palette.setColor(QPalette::WindowText, Qt::black);
+    }
+    caption->setPalette(palette);
+}
+
 }  // namespace
 
 TPemrixFrm::TPemrixFrm(QString iniPath, QWidget* parent)
     : QWidget(parent),
-      CBSrc(NewBox(this, "CBSrc", 47)),
-      LSrc(NewLabel(this, "LSrc", 20, 30, "Source:")),
-      CBExpr(NewBox(this, "CBExpr", 102)),
-      LRegExp(NewLabel(this, "LRegExp", 20, 84, "RegExp:")),
-      CBReplace(NewBox(this, "CBReplace", 156)),
-      LReplace(NewLabel(this, "LReplace", 20, 138, "Replace:")),
-      RBRegExp(NewButton<QRadioButton>(this, "RBRegExp", {20, 1, 80, 21}, "&RegExp")),
-      RBPrintf(NewButton<QRadioButton>(this, "RBPrintf", {172, 1, 65, 21}, "&Printf")),
-      CBCalc(NewButton<QCheckBox>(this, "CBCalc", {241, 1, 60, 21}, "&Calc")),
-      RBScanf(NewButton<QRadioButton>(this, "RBScanf", {104, 4, 61, 17}, "&Scanf")),
-      iniPath_(std::move(iniPath)) {
+      CBSrc(NewBox(this, "CBSrc")),
+      LSrc(NewLabel(this, "LSrc", "Source:")),
+      CBExpr(NewBox(this, "CBExpr")),
+      LRegExp(NewLabel(this, "LRegExp", "RegExp:")),
+      CBReplace(NewBox(this, "CBReplace")),
+      LReplace(NewLabel(this, "LReplace", "Replace:")),
+      RBRegExp(NewButton<QRadioButton>(this, "RBRegExp", "&RegExp")),
+      RBPrintf(NewButton<QRadioButton>(this, "RBPrintf", "&Printf")),
+      CBCalc(NewButton<QCheckBox>(this, "CBCalc", "&Calc")),
+      RBScanf(NewButton<QRadioButton>(this, "RBScanf", "&Scanf")),
+      LMatch(NewLabel(this, "LMatch", "")),
+      iniPath_(std::move(iniPath)),
+      questions_(std::make_unique<pemrix::SaveFailureDialogs>(this)) {
     setObjectName(QStringLiteral("PemrixFrm"));
     setWindowTitle(QStringLiteral("Pemrix"));
-    setFont(WindowFont());
-    // Labels size themselves to their captions in the window's font.
-    for (QLabel* label : {LSrc, LRegExp, LReplace}) label->adjustSize();
-    move(317, 187);
-    resize(710, 424);
     if (iniPath_.isEmpty())
         iniPath_ = settings::ini_file_location(QCoreApplication::applicationFilePath(), kIniName);
 
@@ -146,27 +138,22 @@ TPemrixFrm::TPemrixFrm(QString iniPath, QWidget* parent)
     QFont bold = font();
     bold.setBold(true);
     for (int row = 0; row < pemrix::kRowCount; ++row) {
-        for (int column = 0; column < 2; ++column) {
-            auto* label = new QLabel(this);
+        auto* caption = new QLabel(this);
+        caption->setTextFormat(Qt::PlainText);
+        caption->setFont(bold);
+        caption->setContentsMargins(3, 0, 3, 0);  // room around the text on a swatch
+        auto* value = new RowValueLabel(this);
+        for (QLabel* label : {caption, static_cast<QLabel*>(value)}) {
+            const int column = label == caption ? 0 : 1;
             label->setObjectName(QStringLiteral("ResultLabel%1_%2").arg(column).arg(row));
-            label->setTextFormat(Qt::PlainText);
-            if (column == 0) {
-                label->setFont(bold);
-            } else {
-                label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-                label->setCursor(Qt::IBeamCursor);
-            }
             label->hide();
             ResultLabels[column][row] = label;
         }
     }
-
-    // Every row is one line high: the taller of a bold caption and a selectable value.
-    for (QLabel* label : {ResultLabels[0][0], ResultLabels[1][0]}) {
-        label->setText(QStringLiteral("Res:"));
-        rowHeight_ = std::max(rowHeight_, label->sizeHint().height());
-        label->clear();
-    }
+    LMatch->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LayOut();
+    move(kFirstLeft, kFirstTop);
+    resize(kFirstWidth, sizeHint().height());
 
     connect(CBSrc, &QComboBox::editTextChanged, this, &TPemrixFrm::CBSrcChange);
     connect(CBExpr, &QComboBox::editTextChanged, this, &TPemrixFrm::CBExprChange);
@@ -186,11 +173,67 @@ TPemrixFrm::~TPemrixFrm() {
     FormDestroy();
 }
 
+// The mode buttons and Calc in a row; each box under its caption; the result
+// rows as a grid of captions and values, aligned with the boxes.
+void TPemrixFrm::LayOut() {
+    auto* modes = new QHBoxLayout;
+    for (QWidget* button : std::initializer_list<QWidget*>{RBRegExp, RBScanf, RBPrintf, CBCalc})
+        modes->addWidget(button);
+    modes->addStretch();
+
+    auto* sourceCaption = new QHBoxLayout;
+    sourceCaption->addWidget(LSrc);
+    sourceCaption->addStretch();
+    sourceCaption->addWidget(LMatch);
+
+    auto* rows = new QGridLayout;
+    rows->setHorizontalSpacing(style()->combinedLayoutSpacing(
+        QSizePolicy::Label, QSizePolicy::Label, Qt::Horizontal, nullptr, this));
+    rows->setVerticalSpacing(1);
+    rows->setColumnStretch(1, 1);
+    for (int row = 0; row < pemrix::kRowCount; ++row) {
+        rows->addWidget(ResultLabels[0][row], row, 0);
+        rows->addWidget(ResultLabels[1][row], row, 1);
+    }
+
+    auto* window = new QVBoxLayout(this);
+    window->addLayout(modes);
+    window->addSpacing(window->spacing());
+    window->addLayout(sourceCaption);
+    window->addWidget(CBSrc);
+    window->addWidget(LRegExp);
+    window->addWidget(CBExpr);
+    window->addWidget(LReplace);
+    window->addWidget(CBReplace);
+    window->addSpacing(window->spacing());
+    window->addLayout(rows);
+    window->addStretch();
+    LSrc->setBuddy(CBSrc);
+    LRegExp->setBuddy(CBExpr);
+    LReplace->setBuddy(CBReplace);
+}
+
 Mode TPemrixFrm::CheckedMode() const {
     if (RBRegExp->isChecked()) return Mode::RegExp;
     if (RBScanf->isChecked()) return Mode::Scanf;
     if (RBPrintf->isChecked()) return Mode::Printf;
     return Mode::None;
+}
+
+const std::vector<std::string>& TPemrixFrm::History(const QComboBox* box) const {
+    return histories_[box == CBSrc ? 0 : box == CBExpr ? 1 : 2];
+}
+
+std::vector<std::string>& TPemrixFrm::HistoryOf(const QComboBox* box) {
+    return histories_[box == CBSrc ? 0 : box == CBExpr ? 1 : 2];
+}
+
+void TPemrixFrm::SetSaveFailureQuestions(std::unique_ptr<pemrix::SaveFailureQuestions> questions) {
+    questions_ = std::move(questions);
+}
+
+RowValueLabel* TPemrixFrm::Value(int row) const {
+    return static_cast<RowValueLabel*>(ResultLabels[1][row]);
 }
 
 // --- Life cycle ----------------------------------------------------------------
@@ -214,19 +257,30 @@ void TPemrixFrm::FormShow() {
 }
 
 void TPemrixFrm::closeEvent(QCloseEvent* event) {
-    FormClose();
-    QWidget::closeEvent(event);  // closes even when the history could not be written
+    if (!FormClose()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
-void TPemrixFrm::FormClose() {
-    if (shown_ && !SaveHistory()) saveFailureShown_ = true;
+bool TPemrixFrm::FormClose() {
+    if (!shown_) return true;
+    const pemrix::ClosingSave result = pemrix::SaveBeforeClosing(
+        QFile::encodeName(iniPath_).toStdString(),
+        [this](const std::string& path) { pemrix::SaveHistory(ReadHistoryState(), path); },
+        *questions_);
+    if (!result.savedTo.empty()) iniPath_ = QFile::decodeName(result.savedTo.c_str());
+    discarded_ = result.close && result.savedTo.empty();
+    return result.close;
 }
 
 void TPemrixFrm::FormDestroy() {
     calc_.reset();
-    // Once more, as the window last stood; a failure already shown at closing is
-    // not shown twice. A window never shown has no history of its own to write.
-    if (shown_) SaveHistory(!saveFailureShown_);
+    // Once more, as the window last stood, where the closing save went; quietly,
+    // as the user has been asked already. A window never shown, or closed
+    // without saving, writes nothing.
+    if (shown_ && !discarded_) SaveHistory(iniPath_);
     for (auto& column : ResultLabels)
         for (QLabel*& label : column) {
             delete label;
@@ -249,18 +303,38 @@ pemrix::HistoryState TPemrixFrm::ReadHistoryState() const {
     pemrix::HistoryState state;
     state.mode = CheckedMode();
     state.calc = CBCalc->isChecked();
-    state.source = ReadBox(CBSrc);
-    state.expr = ReadBox(CBExpr);
-    state.replace = ReadBox(CBReplace);
+    state.source = {ToUtf8(CBSrc->currentText()), History(CBSrc)};
+    state.expr = {ToUtf8(CBExpr->currentText()), History(CBExpr)};
+    state.replace = {ToUtf8(CBReplace->currentText()), History(CBReplace)};
+    // The client area's corner: the frame's is not known before the window is
+    // first shown, and the window manager places the client area where asked.
+    state.placement = pemrix::WindowPlacement{geometry().x(), geometry().y(), width()};
     return state;
 }
 
 void TPemrixFrm::ApplyHistoryState(const pemrix::HistoryState& state) {
     SetMode(state.mode);
     CBCalc->setChecked(state.calc);
-    ApplyBox(CBSrc, state.source);
-    ApplyBox(CBExpr, state.expr);
-    ApplyBox(CBReplace, state.replace);
+    const std::pair<QComboBox*, const pemrix::HistoryBox*> boxes[] = {
+        {CBSrc, &state.source}, {CBExpr, &state.expr}, {CBReplace, &state.replace}};
+    for (const auto& [box, saved] : boxes) {
+        HistoryOf(box) = saved->items;
+        ShowHistory(box, saved->items);
+        box->setEditText(FromUtf8(saved->text));
+    }
+    if (state.placement) ApplyPlacement(*state.placement);
+}
+
+// The saved place and width, as long as the window stays within reach on one
+// of the screens there are now.
+void TPemrixFrm::ApplyPlacement(const pemrix::WindowPlacement& placement) {
+    const int width = std::max(placement.width, minimumSizeHint().width());
+    const QRect wanted(placement.left, placement.top, width, height());
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (!screen->availableGeometry().intersects(wanted)) continue;
+        setGeometry(placement.left, placement.top, width, height());
+        return;
+    }
 }
 
 void TPemrixFrm::SetMode(pemrix::Mode mode) {
@@ -276,25 +350,26 @@ void TPemrixFrm::SetMode(pemrix::Mode mode) {
 
 void TPemrixFrm::LoadHistory() {
     pemrix::HistoryState state = ReadHistoryState();
+    state.source.items.clear();
+    state.expr.items.clear();
+    state.replace.items.clear();
+    state.placement.reset();
     pemrix::LoadHistory(QFile::encodeName(iniPath_).toStdString(), state);
     ApplyHistoryState(state);
 }
 
-bool TPemrixFrm::SaveHistory(bool showFailure) {
+bool TPemrixFrm::SaveHistory(const QString& path) {
     try {
-        pemrix::SaveHistory(ReadHistoryState(), QFile::encodeName(iniPath_).toStdString());
+        pemrix::SaveHistory(ReadHistoryState(), QFile::encodeName(path).toStdString());
         return true;
-    } catch (const ini::write_error& e) {
-        if (showFailure)
-            QMessageBox::warning(this, windowTitle(), QString::fromLocal8Bit(e.what()));
+    } catch (const ini::write_error&) {
         return false;
     }
 }
 
 void TPemrixFrm::RememberText(QComboBox* box) {
-    std::vector<std::string> items = ReadBox(box).items;
     const QString text = box->currentText();
-    if (!pemrix::RememberText(ToUtf8(text), items)) return;
+    if (!pemrix::RememberText(ToUtf8(text), HistoryOf(box)) || text.isEmpty()) return;
     // Inserting may make QComboBox copy an entry into the text: keep the text.
     const QSignalBlocker blocker(box);
     QLineEdit* edit = box->lineEdit();
@@ -323,58 +398,56 @@ void TPemrixFrm::ApplyView(const pemrix::RecomputeView& view) {
     CBReplace->setEnabled(view.replaceShown);
     CBReplace->setVisible(view.replaceShown);
     LReplace->setVisible(view.replaceShown);
-    for (QComboBox* box : {CBSrc, CBExpr, CBReplace})
-        if (box != CBReplace || view.replaceShown)
-            box->resize(std::max(0, width() - 2 * box->x()), box->height());
     LRegExp->setText(FromUtf8(view.exprCaption));
-    LRegExp->adjustSize();
     LSrc->setText(FromUtf8(view.sourceCaption));
-    LSrc->adjustSize();
     CBCalc->setVisible(view.calcShown);
 
-    const QComboBox* above = view.rowGrid ? CBReplace : CBExpr;
-    int y = static_cast<int>(above->y() + 1.5 * above->height());
+    const bool fault = view.fault.kind != pemrix::FaultKind::None;
+    // Rows 1 to 17 show registers 0 to 16: those that took part in the match
+    // have their caption in the register's colour.
+    std::array<bool, pemrix::kRowCount> tookPart{};
+    for (const pemrix::GroupSpan& g : view.match.spans)
+        if (g.group + 1 < pemrix::kRowCount) tookPart[g.group + 1] = true;
     for (int row = 0; row < pemrix::kRowCount; ++row) {
         QLabel* caption = ResultLabels[0][row];
-        QLabel* value = ResultLabels[1][row];
+        RowValueLabel* value = Value(row);
         const pemrix::ResultRow& r = view.rows[row];
-        if (!r.shown) {
-            caption->hide();
-            value->hide();
-            continue;
-        }
+        caption->setVisible(r.shown);
+        value->setVisible(r.shown);
+        if (!r.shown) continue;
         caption->setText(FromUtf8(pemrix::ShownCaption(r.caption)));
-        caption->setGeometry(view.rowGrid ? RBRegExp->x() : kSingleRowLeft, y + 2,
-                             caption->sizeHint().width(), rowHeight_);
-        const int valueLeft = view.rowGrid ? RBPrintf->x() : caption->width() + kSingleRowGap;
-        PlaceValue(value, r.value, valueLeft, y + 2);
-        for (QLabel* label : {caption, value}) {
-            label->setEnabled(true);
-            label->show();
-        }
-        y += caption->height();
+        SetSwatch(caption, tookPart[row] ? pemrix::GroupColour(row - 1) : QColor());
+        value->setValue(FromUtf8(row == 0 ? pemrix::ShownResult(view) : r.value));
+        value->setEnabled(true);
+        caption->setEnabled(true);
     }
-    // The formula gives the outer height, caption bar included; Qt sizes the
-    // client area below it. The height depends on fonts and the mode alone, so
-    // the resize it causes recomputes to the same height and stops there.
-    const int height = y + 3 * ResultLabels[1][0]->height() - CaptionBarHeight();
+    SetTextColour(Value(0), fault ? pemrix::ErrorColour(palette()) : QColor());
+
+    LMatch->setText(FromUtf8(pemrix::MatchStatusText(view)));
+    const bool bad = fault || view.match.state == pemrix::MatchState::NoMatch;
+    SetTextColour(LMatch, bad ? pemrix::ErrorColour(palette()) : QColor());
+    ApplyBoxFormats(view);
+
+    // The height follows the rows of the mode; the width is free.
+    layout()->activate();
+    const int height = sizeHint().height();
     if (minimumHeight() != height || maximumHeight() != height) setFixedHeight(height);
 }
 
-void TPemrixFrm::PlaceValue(QLabel* label, const std::string& value, int left, int top) {
-    const QString full = FromUtf8(pemrix::VisibleText(value));
-    const QFontMetrics metrics(label->font());
-    const int room = std::max(0, width() - left - kValueRightMargin);
-    const QString shown = metrics.horizontalAdvance(full) <= room
-                              ? full
-                              : metrics.elidedText(full, Qt::ElideRight, room);
-    label->setText(shown);
-    label->setToolTip(shown == full ? QString() : full);
-    label->setGeometry(left, top, std::min(label->sizeHint().width(), room), rowHeight_);
-}
-
-int TPemrixFrm::CaptionBarHeight() const {
-    return style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+void TPemrixFrm::ApplyBoxFormats(const pemrix::RecomputeView& view) {
+    const std::pair<QComboBox*, pemrix::Box> boxes[] = {{CBSrc, pemrix::Box::Source},
+                                                        {CBExpr, pemrix::Box::Expr},
+                                                        {CBReplace, pemrix::Box::Replace}};
+    for (const auto& [box, which] : boxes) {
+        const QString text = box->currentText();
+        QList<QTextLayout::FormatRange> formats;
+        if (which == pemrix::Box::Source)
+            for (const pemrix::GroupSpan& segment : pemrix::HighlightSegments(view.match))
+                formats.append(pemrix::GroupFormat(text, segment));
+        for (const pemrix::FaultMark& mark : view.fault.marks)
+            if (mark.box == which) formats.append(pemrix::FaultFormat(text, mark.span));
+        pemrix::SetFormats(box->lineEdit(), formats);
+    }
 }
 
 // --- Events --------------------------------------------------------------------

@@ -2,13 +2,18 @@
 // RBRegExp, RBScanf, RBPrintf, the Calc box CBCalc and 18 rows of result labels.
 //
 // Every change, entry, exit, click and resize runs Recompute, which takes its
-// texts from the logic (recompute.h) and only places them. The history (mode,
-// Calc, texts, lists) is read from the INI file on the first show and written on
-// close and again on destruction.
+// texts from the logic (recompute.h) and only applies them: captions, rows, the
+// match coloured in the source box with each group's colour beside its row, the
+// match's state beside the Source caption, and faults in an error style with
+// their place marked in the box that holds it. Qt layouts place everything in
+// the system's font; the window's height follows the rows of its mode and its
+// width is the user's.
 //
-// Row values are single-line, selectable labels: control characters show as their
-// Control Pictures symbols, and a value wider than the window is cut with "…" at
-// the window's right edge, the whole value then standing in the label's tooltip.
+// The history (mode, Calc, texts, lists, the window's place and width) is read
+// from the INI file on the first show and written on close and again on
+// destruction. The drop-down lists show their non-empty entries; the empty
+// ones stay in the history, which stands for the file's positions. When the
+// file cannot be written at closing, the user chooses what happens.
 #pragma once
 
 #include <QString>
@@ -16,7 +21,10 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "apps/pemrix/closing_save.h"
 #include "apps/pemrix/history.h"
 #include "apps/pemrix/recompute.h"
 
@@ -25,6 +33,7 @@ class QComboBox;
 class QKeyEvent;
 class QLabel;
 class QRadioButton;
+class RowValueLabel;
 class calculator;
 
 class TPemrixFrm : public QWidget {
@@ -37,9 +46,15 @@ class TPemrixFrm : public QWidget {
     explicit TPemrixFrm(QString iniPath = {}, QWidget* parent = nullptr);
     ~TPemrixFrm() override;
 
+    // The history's file; after a closing save to another file, that one.
     const QString& IniPath() const { return iniPath_; }
     // The checked mode button.
     pemrix::Mode CheckedMode() const;
+    // A box's drop-down history, empty entries included (what the file keeps).
+    const std::vector<std::string>& History(const QComboBox* box) const;
+    // Who answers when the history cannot be written at closing; dialogs over
+    // this window unless replaced.
+    void SetSaveFailureQuestions(std::unique_ptr<pemrix::SaveFailureQuestions> questions);
 
     // Components, in the order of the form.
     QComboBox* CBSrc;
@@ -52,8 +67,10 @@ class TPemrixFrm : public QWidget {
     QRadioButton* RBPrintf;
     QCheckBox* CBCalc;
     QRadioButton* RBScanf;
-    // [0][row]: the row captions; [1][row]: the row values.
+    // [0][row]: the row captions; [1][row]: the row values (RowValueLabel).
     std::array<std::array<QLabel*, pemrix::kRowCount>, 2> ResultLabels{};
+    // The match's state ("No match", ...) beside the Source caption.
+    QLabel* LMatch;
 
     // Event handlers.
     void FormResize();
@@ -75,9 +92,8 @@ class TPemrixFrm : public QWidget {
     // Puts the box's text at the top of its list unless the list holds it.
     void RememberText(QComboBox* box);
     void LoadHistory();
-    // Writes the history; false when the file could not be written, which is
-    // shown in a message box unless showFailure is false.
-    bool SaveHistory(bool showFailure = true);
+    // Writes the history to path without asking; false when it could not.
+    bool SaveHistory(const QString& path);
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -90,20 +106,26 @@ class TPemrixFrm : public QWidget {
   private:
     void FormCreate();
     void FormShow();
-    void FormClose();
+    bool FormClose();
     void FormDestroy();
     bool FormKeyDown(QKeyEvent* key);
 
+    void LayOut();
     pemrix::HistoryState ReadHistoryState() const;
     void ApplyHistoryState(const pemrix::HistoryState& state);
+    void ApplyPlacement(const pemrix::WindowPlacement& placement);
     void SetMode(pemrix::Mode mode);
     void ApplyView(const pemrix::RecomputeView& view);
-    void PlaceValue(QLabel* label, const std::string& value, int left, int top);
-    int CaptionBarHeight() const;
+    void ApplyBoxFormats(const pemrix::RecomputeView& view);
+    RowValueLabel* Value(int row) const;
+    std::vector<std::string>& HistoryOf(const QComboBox* box);
 
     QString iniPath_;
     std::unique_ptr<calculator> calc_;
-    int rowHeight_ = 0;
+    // CBSrc's, CBExpr's and CBReplace's lists, empty entries included.
+    std::array<std::vector<std::string>, 3> histories_;
+    std::unique_ptr<pemrix::SaveFailureQuestions> questions_;
     bool shown_ = false;
-    bool saveFailureShown_ = false;
+    // The user chose to close without saving the history.
+    bool discarded_ = false;
 };

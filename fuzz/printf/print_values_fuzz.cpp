@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "apps/pemrix/print_scan.h"
+#include "apps/pemrix/print_values.h"
 #include "engine/calculator.h"
 #include "fuzz/printf/fuzz_input.h"
 

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <string>
 
-#include "apps/pemrix/print_scan.h"
+#include "apps/pemrix/scan_values.h"
 #include "fuzz/printf/fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

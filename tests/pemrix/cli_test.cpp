@@ -91,11 +91,11 @@ TEST(CliArguments, UsageErrorsAreOneLine) {
 
 TEST(CliOutput, RegExpPrintsAllEighteenRows) {
     pemrix::CliRequest request{false, Mode::RegExp, false, {"abcd", "b(c)", "<&|\\0>"}};
-    EXPECT_EQ(pemrix::RunCli(request), RegExpRows({"<bc|c>", "bc", "c"}));
+    EXPECT_EQ(pemrix::RunCli(request).out, RegExpRows({"<bc|c>", "bc", "c"}));
     request.texts = {"abcd", "b(c)"};  // no replacement: an empty one
-    EXPECT_EQ(pemrix::RunCli(request), RegExpRows({"", "bc", "c"}));
+    EXPECT_EQ(pemrix::RunCli(request).out, RegExpRows({"", "bc", "c"}));
     request.texts = {"abcd", "(", "r"};
-    EXPECT_EQ(pemrix::RunCli(request), RegExpRows({"Unmatch end parents"}));
+    EXPECT_EQ(pemrix::RunCli(request).out, RegExpRows({"Unmatch end parents"}));
 }
 
 TEST(CliOutput, PrintfAndScanfPrintRowZero) {
@@ -112,8 +112,21 @@ TEST(CliOutput, PrintfAndScanfPrintRowZero) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.request.texts[0]);
-        EXPECT_EQ(pemrix::RunCli(c.request), c.out);
+        const pemrix::CliOutput output = pemrix::RunCli(c.request);
+        EXPECT_EQ(output.out, c.out);
+        EXPECT_EQ(output.err, "");
+        EXPECT_EQ(output.status, 0);
     }
+}
+
+// A parameter that Calc cannot evaluate keeps its row as formatted and is
+// described on the standard error with the engine's message and column.
+TEST(CliOutput, ParameterThatFailsToEvaluateIsDescribedOnStandardError) {
+    const pemrix::CliOutput output =
+        pemrix::RunCli({false, Mode::Printf, true, {"%g|%g|%g", "1/4,2+,)"}});
+    EXPECT_EQ(output.out, "Res:\t0.25|nan|nan\n");
+    EXPECT_EQ(output.err, "pemrix-cli: Parameter 2: Error: Unexpected end of expression at 2\n");
+    EXPECT_EQ(output.status, 0);
 }
 
 }  // namespace

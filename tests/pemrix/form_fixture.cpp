@@ -56,6 +56,12 @@ void FormTest::Retype(QComboBox* box, const QString& text) {
         QTest::keyClicks(box, text);
 }
 
+void FormTest::Paste(QComboBox* box, const QString& text) {
+    Enter(box);
+    box->lineEdit()->selectAll();
+    box->lineEdit()->insert(text);
+}
+
 void FormTest::Click(QAbstractButton* button) {
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
 }

@@ -39,6 +39,9 @@ class FormTest : public ::testing::Test {
     void Enter(QComboBox* box);
     // Enters box, selects its whole text and types text over it (empty: Backspace).
     void Retype(QComboBox* box, const QString& text);
+    // Enters box and puts text in place of its own, as pasting does (for
+    // characters that no key types).
+    void Paste(QComboBox* box, const QString& text);
     void Click(QAbstractButton* button);
 
     QString Caption(int row) const { return form_->ResultLabels[0][row]->text(); }

@@ -162,11 +162,71 @@ TEST_F(HistoryTest, EveryModeAndTheTextsRoundTrip) {
     EXPECT_NE(Read().find("Text=caf\xe9 \x80\n"), std::string::npos);
 }
 
+// Texts that the code page cannot hold go to the file as marked UTF-8 and come
+// back exactly; the others stay in the code page.
+TEST_F(HistoryTest, AnyTextRoundTrips) {
+    HistoryState saved;
+    saved.mode = Mode::RegExp;
+    saved.source = {"\u03a9mega \u0436", {"caf\u00e9", "\u65e5\u672c \U0001F600", "", "x"}};
+    saved.expr = {"\u00ef\u00bb\u00bf", {}};  // the mark's bytes as code-page text
+    pemrix::SaveHistory(saved, path_);
+    const std::string text = Read();
+    EXPECT_NE(text.find("Text=\xEF\xBB\xBF\u03a9mega \u0436\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Item_0=caf\xe9\n"), std::string::npos) << text;
+    const HistoryState loaded = Load();
+    EXPECT_EQ(loaded.source.text, saved.source.text);
+    EXPECT_EQ(loaded.source.items,
+              (Items{"caf\u00e9", "\u65e5\u672c \U0001F600", "", "x", "", "", "", "", "", ""}));
+    EXPECT_EQ(loaded.expr.text, saved.expr.text);
+}
+
+// A file written in the code page alone, as every earlier version wrote them.
+TEST_F(HistoryTest, OldFilesReadAsBefore) {
+    Write(
+        "[TYPE]\r\nRegExp=0\r\nPrintf=1\r\n[REC_SRC]\r\nText=%s \xe9\x80\r\n"
+        "Item_0=\xef\xbb\r\nItem_1=?\xff\r\n");
+    const HistoryState state = Load();
+    EXPECT_EQ(state.mode, Mode::Printf);
+    EXPECT_EQ(state.source.text, "%s \u00e9\u20ac");
+    EXPECT_EQ(state.source.items[0], "\u00ef\u00bb");
+    EXPECT_EQ(state.source.items[1], "?\u00ff");
+    EXPECT_FALSE(state.placement.has_value());
+}
+
 TEST_F(HistoryTest, TextsAreReadBackWithAtMost2047Characters) {
     HistoryState saved;
     saved.source.text = std::string(3000, 'a');
+    std::string cyrillic;  // two bytes a character in UTF-8
+    for (int i = 0; i < 3000; ++i) cyrillic += "\u0436";
+    saved.expr.text = cyrillic;
     pemrix::SaveHistory(saved, path_);
     EXPECT_EQ(Load().source.text, std::string(2047, 'a'));
+    EXPECT_EQ(Load().expr.text, cyrillic.substr(0, 2 * 2047));
+}
+
+TEST_F(HistoryTest, WindowPlacementHasASectionOfItsOwn) {
+    HistoryState saved;
+    saved.placement = pemrix::WindowPlacement{-40, 120, 800};
+    pemrix::SaveHistory(saved, path_);
+    EXPECT_NE(Read().find("\n[WINDOW]\nLeft=-40\nTop=120\nWidth=800\n"), std::string::npos)
+        << Read();
+    EXPECT_EQ(Load().placement, saved.placement);
+
+    // Absent, incomplete or unusable: the window's own placement stays.
+    const char* const unusable[] = {"", "Left=1\nTop=2\n", "Left=1\nTop=2\nWidth=0\n",
+                                    "Left=x\nTop=2\nWidth=300\n"};
+    for (const char* lines : unusable) {
+        SCOPED_TRACE(lines);
+        Write(std::string("[WINDOW]\n") + lines);
+        HistoryState state;
+        state.placement = pemrix::WindowPlacement{5, 6, 7};
+        pemrix::LoadHistory(path_, state);
+        EXPECT_EQ(state.placement, (pemrix::WindowPlacement{5, 6, 7}));
+    }
+    // No placement known: none written.
+    std::remove(path_.c_str());
+    pemrix::SaveHistory(HistoryState{}, path_);
+    EXPECT_EQ(Read().find("[WINDOW]"), std::string::npos);
 }
 
 TEST_F(HistoryTest, UnwritableFileThrowsWithItsName) {
@@ -177,6 +237,12 @@ TEST_F(HistoryTest, UnwritableFileThrowsWithItsName) {
     } catch (const ini::write_error& e) {
         EXPECT_EQ(std::string(e.what()), "Unable to write to " + path);
     }
+}
+
+TEST(ListedItems, BlankEntriesAreNotListed) {
+    EXPECT_EQ(pemrix::ListedItems({"", "a", "", "", "b", ""}), (Items{"a", "b"}));
+    EXPECT_EQ(pemrix::ListedItems(Items(10, "")), Items{});
+    EXPECT_EQ(pemrix::ListedItems({" ", "a"}), (Items{" ", "a"})) << "a blank is a character";
 }
 
 TEST(RememberText, NewTextsGoToTheTopAndNothingIsRemoved) {

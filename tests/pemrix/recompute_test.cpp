@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "apps/pemrix/visible_text.h"
 #include "engine/calculator.h"
@@ -15,6 +16,10 @@ namespace {
 using pemrix::Mode;
 using pemrix::RecomputeInput;
 using pemrix::RecomputeView;
+using pemrix::Box;
+using pemrix::FaultKind;
+using pemrix::GroupSpan;
+using pemrix::MatchState;
 
 // The 18 captions as the window shows them, written out.
 const char* const kShownCaptions[pemrix::kRowCount] = {
@@ -232,11 +237,139 @@ TEST(Recompute, RowValuesHoldAtMost4095Characters) {
 }
 
 TEST(Recompute, TextsPassThroughTheEnginesCodePage) {
-    // é and € are single bytes of Windows-1252 to the pattern; 日 is not in it and
-    // reaches the engine as '?'.
+    // é and € are single bytes of Windows-1252 to the pattern.
     ExpectRows(RegExp("caf\u00e9 \u20ac5", "f(.) (.)", "\\1\\0"),
                {{0, "\u20ac\u00e9"}, {1, "f\u00e9 \u20ac"}, {2, "\u00e9"}, {3, "\u20ac"}});
-    ExpectRows(RegExp("\u65e5", ".", "&"), {{0, "?"}, {1, "?"}});
+}
+
+// Characters the code page lacks cannot reach the engine: nothing is computed,
+// and the fault names them and marks each one in its box.
+TEST(Recompute, CharactersOutsideTheCodePageStopTheComputation) {
+    const RecomputeView regExp = RegExp("\u03a9mega \u0436", ".mega", "\u03a9&");
+    ExpectRows(regExp, {});
+    EXPECT_EQ(regExp.match.state, MatchState::None);
+    EXPECT_EQ(regExp.fault.kind, FaultKind::Unconvertible);
+    EXPECT_EQ(regExp.fault.message,
+              "Code page 1252 lacks \u03a9 (U+03A9) and \u0436 (U+0436): they cannot take part "
+              "in matching");
+    EXPECT_EQ(regExp.fault.marks,
+              (std::vector<pemrix::FaultMark>{
+                  {Box::Source, {0, 1}}, {Box::Source, {6, 1}}, {Box::Replace, {0, 1}}}));
+    EXPECT_EQ(pemrix::ShownResult(regExp), regExp.fault.message);
+    for (int row = 0; row < pemrix::kRowCount; ++row) EXPECT_TRUE(regExp.rows[row].shown);
+
+    const RecomputeView printf = SingleRow(Mode::Printf, "%s \U0001F600", "a");
+    ExpectRows(printf, {});
+    EXPECT_EQ(printf.fault.message,
+              "Code page 1252 lacks \U0001F600 (U+1F600): it cannot take part in formatting");
+    EXPECT_EQ(printf.fault.marks, (std::vector<pemrix::FaultMark>{{Box::Source, {3, 1}}}));
+
+    // Many: five named. The Replace box does not count outside RegExp mode.
+    const RecomputeView scanf =
+        SingleRow(Mode::Scanf, "%s", "\u03b1\u03b2\u03b3\u03b4\u03b5\u03b6\u03b7\u03b1");
+    EXPECT_EQ(scanf.fault.message,
+              "Code page 1252 lacks \u03b1 (U+03B1), \u03b2 (U+03B2), \u03b3 (U+03B3), \u03b4 "
+              "(U+03B4), \u03b5 (U+03B5) and 2 more: they cannot take part in scanning");
+    EXPECT_EQ(scanf.fault.marks.size(), 8u);
+    EXPECT_EQ(SingleRow(Mode::Scanf, "%s", "abc").fault.kind, FaultKind::None);
+
+    // Beyond the 4095 characters the engine reads, nothing counts.
+    EXPECT_EQ(RegExp(std::string(4095, 'a') + "\u0436", "a", "").fault.kind, FaultKind::None);
+}
+
+TEST(Recompute, MatchSpansAreTheRegistersInTheSource) {
+    // Offsets count characters of the box, é and € included.
+    const RecomputeView view = RegExp("x café €5", "f(.) (.)(z)?", "");
+    EXPECT_EQ(view.match.state, MatchState::Match);
+    EXPECT_EQ(view.match.spans, (std::vector<GroupSpan>{{0, {4, 4}}, {1, {5, 1}}, {2, {7, 1}}}))
+        << "group 3 took no part";
+    EXPECT_EQ(pemrix::MatchStatusText(view), "Match at 4, 4 characters");
+    EXPECT_EQ(view.fault.kind, FaultKind::None);
+
+    // An empty match is a match, not "no match", though every row is empty.
+    const RecomputeView empty = RegExp("abc", "x*", "");
+    EXPECT_EQ(empty.match.state, MatchState::Match);
+    EXPECT_EQ(empty.match.spans, (std::vector<GroupSpan>{{0, {0, 0}}}));
+    EXPECT_EQ(pemrix::MatchStatusText(empty), "Empty match at 0");
+    ExpectRows(empty, {});
+
+    const RecomputeView none = RegExp("abc", "x", "r");
+    EXPECT_EQ(none.match.state, MatchState::NoMatch);
+    EXPECT_TRUE(none.match.spans.empty());
+    EXPECT_EQ(pemrix::MatchStatusText(none), "No match");
+    ExpectRows(none, {});
+
+    EXPECT_EQ(pemrix::MatchStatusText(RegExp("abc", "b", "")), "Match at 1, 1 character");
+    const RecomputeView printf = SingleRow(Mode::Printf, "%d", "1");
+    EXPECT_EQ(printf.match.state, MatchState::None);
+    EXPECT_EQ(pemrix::MatchStatusText(printf), "");
+}
+
+TEST(Recompute, HighlightGivesEachCharacterItsInnermostRegister) {
+    pemrix::MatchView match;
+    match.state = MatchState::Match;
+    // "ab(c(de)f)(g)h" on "xxabcdefghyy": whole 2..12, group 1 4..8, group 2 5..7,
+    // group 3 8..9, and an empty group 4 at 10.
+    match.spans = {{0, {2, 10}}, {1, {4, 4}}, {2, {5, 2}}, {3, {8, 1}}, {4, {10, 0}}};
+    EXPECT_EQ(pemrix::HighlightSegments(match),
+              (std::vector<GroupSpan>{
+                  {0, {2, 2}}, {1, {4, 1}}, {2, {5, 2}}, {1, {7, 1}}, {3, {8, 1}}, {0, {9, 3}}}));
+    // Through Recompute: nested groups that start together.
+    EXPECT_EQ(pemrix::HighlightSegments(RegExp("zabz", "((a)b)", "").match),
+              (std::vector<GroupSpan>{{2, {1, 1}}, {1, {2, 1}}}));
+    EXPECT_TRUE(pemrix::HighlightSegments(RegExp("abc", "x*", "").match).empty());
+    EXPECT_TRUE(pemrix::HighlightSegments(RegExp("abc", "x", "").match).empty());
+}
+
+TEST(Recompute, PatternErrorsAreFaultsThatPointIntoThePattern) {
+    struct Case {
+        const char* pattern;
+        const char* message;
+        int position;
+        pemrix::TextSpan mark;
+    };
+    const Case cases[] = {
+        {"ab**", "Nested repeat", 3, {3, 1}},
+        {"[b-a]x", "Invalid range", 3, {3, 1}},
+        // Stopped at the end: the last character is marked.
+        {"(ab", "Unmatch end parents", 3, {2, 1}},
+        {"é[", "Unmatch end bracket", 2, {1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        const RecomputeView view = RegExp("abc", c.pattern, "r");
+        ExpectRows(view, {{0, c.message}});  // the row keeps its text
+        EXPECT_EQ(view.fault.kind, FaultKind::Pattern);
+        EXPECT_EQ(view.fault.message, c.message);
+        EXPECT_EQ(view.fault.position, c.position);
+        EXPECT_EQ(view.fault.marks, (std::vector<pemrix::FaultMark>{{Box::Expr, c.mark}}));
+        EXPECT_EQ(view.match.state, MatchState::None);
+        EXPECT_EQ(pemrix::ShownResult(view), c.message);
+        EXPECT_EQ(pemrix::MatchStatusText(view), "Pattern error at " + std::to_string(c.position));
+    }
+}
+
+TEST(Recompute, ParameterThatFailsToEvaluateIsAFaultWithTheEnginesMessage) {
+    const std::unique_ptr<calculator> engine = pemrix::MakeCalculator();
+    // Quotes are dropped from the parameter: the engine's column 2 in «2+» is
+    // column 8 of the list.
+    const RecomputeView view =
+        SingleRow(Mode::Printf, "%g|%g|%s|%g", "1/4,\"2+\",x,)", engine.get());
+    ExpectRows(view, {{0, "0.25|nan|x|nan"}});  // the row as formatted
+    EXPECT_EQ(view.fault.kind, FaultKind::Parameter);
+    EXPECT_EQ(view.fault.message, "Parameter 2: Error: Unexpected end of expression at 2");
+    EXPECT_EQ(view.fault.position, 8);
+    EXPECT_EQ(view.fault.marks, (std::vector<pemrix::FaultMark>{{Box::Expr, {8, 1}}}));
+    EXPECT_EQ(pemrix::ShownResult(view), view.fault.message);
+    EXPECT_EQ(pemrix::MatchStatusText(view), "");
+
+    // Fine parameters, empty ones, integer conversions and Calc off make no fault.
+    for (const RecomputeView& fine :
+         {SingleRow(Mode::Printf, "%g %g", "1", engine.get()),
+          SingleRow(Mode::Printf, "%d", "2+", engine.get()), SingleRow(Mode::Printf, "%g", "2+")}) {
+        EXPECT_EQ(fine.fault.kind, FaultKind::None) << fine.rows[0].value;
+        EXPECT_EQ(pemrix::ShownResult(fine), fine.rows[0].value);
+    }
 }
 
 TEST(VisibleText, ControlCharactersShowAsTheirPictures) {

@@ -39,7 +39,9 @@ TEST_F(FormTest, WindowRendersEachModeToPng) {
     const Shot shots[] = {
         {"pemrix-regexp.png", &TPemrixFrm::RBRegExp, "Mon 2024-03-17 09:41",
          "([0-9]+)-([0-9]+)-([0-9]+)", "\\2/\\1/\\0"},
-        {"pemrix-regexp-error.png", &TPemrixFrm::RBRegExp, "abc", "(", ""},
+        {"pemrix-regexp-error.png", &TPemrixFrm::RBRegExp, "abc", "ab**", ""},
+        {"pemrix-regexp-no-match.png", &TPemrixFrm::RBRegExp, "abc", "x(y)", "<&>"},
+        {"pemrix-printf-error.png", &TPemrixFrm::RBPrintf, "%g|%g", "2*pi,2*(3", ""},
         {"pemrix-printf.png", &TPemrixFrm::RBPrintf, "%d + %d = %d, %.3Lf", "1,2,3,pi", ""},
         {"pemrix-scanf.png", &TPemrixFrm::RBScanf, "%d %f %s", "12 3.5 abc", ""},
         {"pemrix-long-values.png", &TPemrixFrm::RBRegExp,

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/pemrix/print_scan.h"
+#include "apps/pemrix/print_values.h"
 #include "engine/calculator.h"
 #include "tests/printf/glibc_reference.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/pemrix/print_scan.h"
+#include "apps/pemrix/scan_values.h"
 #include "tests/printf/glibc_reference.h"
 
 namespace {
@@ -104,8 +104,23 @@ TEST(ScanValues, UnassignedEntriesAndTheLastSeparator) {
     });
 }
 
+// The capital conversions are long conversions wherever they stand; glibc reads
+// 'I' as a flag and the others not at all, so none of them is assigned, but each
+// keeps its entry, also at the end of the format.
+TEST(ScanValues, CapitalConversionsKeepTheirEntries) {
+    ExpectScans({
+        {"%d %I", "1 2", "1, 0", 1},
+        {"%d %I,", "1 2", "1, 0", 1},
+        {"%d %D", "1 2", "1, 0", 1},
+        {"%d %U", "1 2", "1, 0", 1},
+        {"%d %O", "1 2", "1, 0", 1},
+        {"%I%d", "1 2", "0, 0", 0},
+    });
+}
+
 // The format runs as written, but never beyond the pointers given: conversions
-// that allocate or take positional arguments end it, and so does the 128th
+// that allocate or take positional arguments end the scan (they and the later
+// conversions keep their entries, unassigned), and so does the 128th
 // conversion. Stores the format does not name land in spare zero-filled blocks.
 TEST(ScanValues, FormatsThatCouldReachPastTheStorage) {
     std::string numbers, shown;
@@ -114,11 +129,11 @@ TEST(ScanValues, FormatsThatCouldReachPastTheStorage) {
         if (i <= 127) shown += (i > 1 ? ", " : "") + std::to_string(i);
     }
     ExpectScans({
-        {"%d %ms", "1 abc", "1", 1},
-        {"%m[a-z]", "abc", "", 0},
-        {"%5ms|%d", "abc|1", "", 0},
-        {"%d %200$d", "5 6", "5", 1},
-        {"%1$d", "5", "", 0},
+        {"%d %ms", "1 abc", "1, ", 1},
+        {"%m[a-z]", "abc", ", ", 0},
+        {"%5ms|%d", "abc|1", ", 0", 0},
+        {"%d %200$d", "5 6", "5, 0", 1},
+        {"%1$d", "5", "0", 0},
         {"%d%n", "12", "12", 1},
         {"%n%d", "12", "", 1},        // "%n%" is no conversion to this format; glibc's
         {"%d %n %d", "1 2", "1", 2},  // stores go to the spare blocks

@@ -65,6 +65,32 @@ TEST(RegExpCompile, StatusesAndMessages) {
     }
 }
 
+// Where the compiler stopped: the offending character, or the pattern's end
+// when something was left open.
+TEST(RegExpCompile, ErrorPositions) {
+    const struct {
+        std::string pattern;
+        int position;
+    } cases[] = {
+        {"abc", -1},
+        {"ab**", 3},   // the second repeat
+        {"x|*b", 2},   // a repeat with nothing before it
+        {"(a*)*", 4},  // a repeat of something that can be empty
+        {"[b-a]", 3},  // the range's end
+        {"ab)c", 2},   // the ')' without its '('
+        {"a(b", 3},    // the end: ')' is missing
+        {"x[ab", 4},   // the end: ']' is missing
+        {"ab\\", 2},   // the trailing backslash
+        {std::string(18, '(') + std::string(18, ')'), 17},  // the '(' of group 18
+    };
+    for (const auto& c : cases) {
+        TRegExp re(c.pattern.c_str());
+        EXPECT_EQ(re.ErrorPosition(), c.position) << c.pattern;
+    }
+    EXPECT_EQ(TRegExp(nullptr).ErrorPosition(), -1);
+    EXPECT_EQ(TRegExp(std::string(32756, 'q').c_str()).ErrorPosition(), -1) << "too big";
+}
+
 TEST(RegExpCompile, NullPatternIsInvalidParameter) {
     TRegExp re(nullptr);
     EXPECT_EQ(re.status(), 2);

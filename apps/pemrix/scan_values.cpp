@@ -1,8 +1,7 @@
-#include "apps/pemrix/print_scan.h"
+#include "apps/pemrix/scan_values.h"
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string_view>
 #include <utility>
@@ -10,9 +9,6 @@
 
 #include <sys/mman.h>
 #include <unistd.h>
-
-#include "engine/calculator.h"
-#include "formats/safe_printf.h"
 
 // The scanner must read "%a" as a conversion, never as the old GNU allocation
 // flag: the ISO variants of the scanf family must be the ones linked.
@@ -23,181 +19,6 @@
 namespace {
 
 constexpr size_t kResultLimit = 4095;
-
-// ---------------------------------------------------------------- Printf ---
-
-//   piece := { literal | "%" { other } "%" } ( "%" { other } letter | end )
-//   letter: d i u x X o c (integers), f e E g G (floats), s (text), n p (copied)
-//
-// Kinds by letter and the character before it:
-//   1 integer 'h': 16 bits   2 integer: 32 bits   3 integer 'l': 32 bits
-//   4 integer 'L': 64 bits   5 float: single      6 float 'l': double
-//   7 float 'L': extended    8 text               9 n, p: the piece as it stands
-//   0 no letter: the piece as literal text
-enum PrintKind {
-    kLiteral = 0,
-    kShort = 1,
-    kInt = 2,
-    kLong = 3,
-    kLongLong = 4,
-    kFloat = 5,
-    kDouble = 6,
-    kExtended = 7,
-    kText = 8,
-    kCopied = 9,
-};
-
-PrintKind PrintKindOf(char letter, char before) {
-    if (std::strchr("diuxXoc", letter) != nullptr) {
-        if (before == 'h') return kShort;
-        if (before == 'l') return kLong;
-        if (before == 'L') return kLongLong;
-        return kInt;
-    }
-    if (std::strchr("feEgG", letter) != nullptr) {
-        if (before == 'l') return kDouble;
-        if (before == 'L') return kExtended;
-        return kFloat;
-    }
-    return letter == 's' ? kText : kCopied;
-}
-
-bool IsPrintLetter(char c) {
-    return c != '\0' && std::strchr("diuxXocfeEgGsnp", c) != nullptr;
-}
-
-struct PrintPiece {
-    std::string_view text;
-    PrintKind kind = kLiteral;
-    char letter = '\0';
-};
-
-// Takes the next piece from the format at `f` and moves `f` past it.
-PrintPiece NextPrintPiece(const char*& f) {
-    PrintPiece piece;
-    const char* start = f;
-    bool inside = false;
-    char before = '\0';
-    while (*f != '\0') {
-        const char c = *f++;
-        if (!inside) {
-            inside = c == '%';
-        } else if (c == '%') {
-            inside = false;
-        } else if (IsPrintLetter(c)) {
-            piece.kind = PrintKindOf(c, before);
-            piece.letter = c;
-            break;
-        }
-        before = c;
-    }
-    piece.text = std::string_view(start, static_cast<size_t>(f - start));
-    return piece;
-}
-
-// The parameters, cut at commas outside double quotes; the quotes are dropped.
-class ParameterList {
-  public:
-    explicit ParameterList(const char* list) : p_(list) {}
-
-    // The next parameter; once the list is used up, the empty one. False when the
-    // list ends inside quotes.
-    bool Next(std::string& parameter) {
-        parameter.clear();
-        bool quoted = false;
-        while (*p_ != '\0') {
-            const char c = *p_++;
-            if (c == '"') {
-                quoted = !quoted;
-            } else if (c == ',' && !quoted) {
-                return true;
-            } else {
-                parameter += c;
-            }
-        }
-        return !quoted;
-    }
-
-  private:
-    const char* p_;
-};
-
-// Text to long as a C library with a 32-bit long reads it: decimal, leading
-// blanks and a sign allowed, saturated at the 32-bit limits, 0 without digits.
-int32_t Long32Of(const std::string& text) {
-    const long long n = std::strtoll(text.c_str(), nullptr, 10);
-    if (n > INT32_MAX) return INT32_MAX;
-    if (n < INT32_MIN) return INT32_MIN;
-    return static_cast<int32_t>(n);
-}
-
-long double FloatOf(const std::string& text, PrintKind kind, calculator* calc) {
-    if (calc != nullptr) return calc->evaluate(text.c_str());
-    if (kind == kExtended) return std::strtold(text.c_str(), nullptr);
-    return std::strtod(text.c_str(), nullptr);
-}
-
-bool IsFloatKind(PrintKind kind) {
-    return kind == kFloat || kind == kDouble || kind == kExtended;
-}
-
-// The conversion rebuilt for the argument of the piece's kind: the parameter as
-// an integer of the kind's width, the floating value `x`, or the text.
-int WriteConversion(char* buffer, size_t size, const PrintfModifier& parsed,
-                    const PrintPiece& piece, const std::string& parameter, long double x) {
-    const char letter = piece.letter;
-    switch (piece.kind) {
-        case kShort:
-            return FormatPrintfConversion(
-                buffer, size, parsed, letter,
-                static_cast<int>(static_cast<int16_t>(Long32Of(parameter))));
-        case kInt:
-        case kLong:
-            return FormatPrintfConversion(buffer, size, parsed, letter,
-                                          static_cast<int>(Long32Of(parameter)));
-        case kLongLong: {
-            const long long n = std::strtoll(parameter.c_str(), nullptr, 10);
-            if (letter == 'c') {  // a character takes an int whatever its width
-                return FormatPrintfConversion(buffer, size, parsed, letter,
-                                              static_cast<int>(static_cast<int32_t>(n)));
-            }
-            return FormatPrintfConversion(buffer, size, parsed, letter, n);
-        }
-        case kFloat:
-            return FormatPrintfConversion(buffer, size, parsed, letter,
-                                          static_cast<double>(static_cast<float>(x)));
-        case kDouble:
-            return FormatPrintfConversion(buffer, size, parsed, letter, static_cast<double>(x));
-        case kExtended: return FormatPrintfConversion(buffer, size, parsed, letter, x);
-        case kText: return FormatPrintfConversion(buffer, size, parsed, letter, parameter.c_str());
-        default: return 0;
-    }
-}
-
-// One piece with its parameter, as one unit: the literal text, then the rebuilt
-// conversion; a piece that cannot be rebuilt is shown as literal text. A floating
-// parameter is evaluated either way, so that its assignments always take place.
-int WritePrintPiece(char* buffer, size_t size, const PrintPiece& piece,
-                    const std::string& parameter, calculator* calc) {
-    const long double x = IsFloatKind(piece.kind) ? FloatOf(parameter, piece.kind, calc) : 0;
-    if (piece.kind == kLiteral) return WritePrintfLiteral(buffer, size, piece.text);
-    if (piece.kind == kCopied) {
-        const size_t n = piece.text.size() < size - 1 ? piece.text.size() : size - 1;
-        std::memcpy(buffer, piece.text.data(), n);
-        buffer[n] = '\0';
-        return static_cast<int>(n);
-    }
-    std::string_view literal;
-    PrintfModifier parsed;
-    if (!SplitPrintfPiece(piece.text, literal, parsed)) {
-        return WritePrintfLiteral(buffer, size, piece.text);
-    }
-    const int n = WritePrintfLiteral(buffer, size, literal);
-    return n +
-           WriteConversion(buffer + n, size - static_cast<size_t>(n), parsed, piece, parameter, x);
-}
-
-// ----------------------------------------------------------------- Scanf ---
 
 // The scanner is always given exactly this many pointers: the entries' storage in
 // order, then spare blocks. A format the classification misreads (%n, a scan set
@@ -355,9 +176,15 @@ bool IsScanLetter(char c) {
     return c != '\0' && std::strchr("diuxXoDIUOfeEgGcs", c) != nullptr;
 }
 
-// The conversions of the format as a scanf call would need storage for them: a
-// "%%" and a suppressed conversion ("%*...", whose rest is then plain text) take
-// none, a scan set runs to the next ']', an unfinished conversion takes none.
+// The conversions of the user's format, each of which gets an entry: a "%%" and a
+// suppressed conversion ("%*...", whose rest is then plain text) take none, a
+// scan set runs to the next ']', an unfinished conversion takes none. It reads
+// the format as written, not as the scanner is given it: a conversion that the
+// scanner never reaches (after a directive the safe format leaves out, or one
+// such as "%I" at the end, which glibc reads as a flag still waiting for its
+// letter) keeps its entry, which then shows 0 or the empty text. Up to where
+// the safe format ends it is the user's format, so there the entries line up
+// with the pointers that the scanner fills.
 std::vector<ScanEntry> ClassifyScanFormat(std::string_view f) {
     std::vector<ScanEntry> entries;
     bool inside = false;
@@ -453,29 +280,12 @@ void AppendEntry(std::string& out, const ScanEntry& e, const char* block) {
 
 }  // namespace
 
-std::string PrintValues(const char* format, const char* parameters, calculator* calc) {
-    char result[kResultLimit + 1] = {};
-    size_t length = 0;
-    ParameterList list(parameters != nullptr ? parameters : "");
-    std::string parameter;
-    const char* f = format != nullptr ? format : "";
-    while (*f != '\0') {
-        const PrintPiece piece = NextPrintPiece(f);
-        if (!list.Next(parameter)) continue;  // the list ended inside quotes
-        const int n =
-            WritePrintPiece(result + length, sizeof result - length, piece, parameter, calc);
-        // Pieces are zero-terminated texts: a %c of 0 ends this one.
-        length += strnlen(result + length, static_cast<size_t>(n));
-    }
-    return std::string(result, length);
-}
-
 std::string ScanValues(const char* format, const char* data, int* assigned) {
     const std::string_view whole_format = format != nullptr ? format : "";
     const std::string safe_format = SafeScanFormat(whole_format);
     const std::string text(data != nullptr ? data : "",
                            data != nullptr ? strnlen(data, kScanDataLimit) : 0);
-    const std::vector<ScanEntry> entries = ClassifyScanFormat(safe_format);
+    const std::vector<ScanEntry> entries = ClassifyScanFormat(whole_format);
 
     const ScanArena arena;
     if (!arena.Ready()) {

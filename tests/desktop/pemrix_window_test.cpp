@@ -1,0 +1,184 @@
+// Pemrix's window under Openbox, driven by real key events: the match coloured
+// in the source box and its rows, the layout, the no-match state, and text
+// outside the code page kept through the INI file with the window's place.
+//
+// Each run uses a copy of the program in the scratch home, so its INI file
+// (beside the executable) is the test's own.
+#include <X11/keysym.h>
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "desktop_test.h"
+
+namespace desktop {
+namespace {
+
+// The colours the window gives the whole match and groups 1 to 3.
+const QColor kGroupColours[] = {QColor(0xfff176), QColor(0x81c784), QColor(0x64b5f6),
+                                QColor(0xf48fb1)};
+
+class PemrixWindow : public DesktopTest {
+  protected:
+    void SetUp() override {
+        DesktopTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        const std::filesystem::path folder = std::filesystem::path(home().path()) / "bin";
+        std::filesystem::create_directories(folder);
+        program_ = (folder / std::filesystem::path(PEMRIX_PROGRAM).filename()).string();
+        std::filesystem::copy_file(PEMRIX_PROGRAM, program_);
+        ini_ = (folder / "Pemrix.INI").string();
+    }
+
+    // Starts Pemrix and waits for its window to be active.
+    XWindow StartPemrix() {
+        run_ = Start(program_);
+        const XWindow window = WaitForWindow(
+            display(), run_->pid(), [](const std::string& title) { return title == "Pemrix"; });
+        if (window) Activate(display(), window);
+        return window;
+    }
+    // Closes the window as its close box does; true when the program ended well.
+    bool ClosePemrix(XWindow window) {
+        RequestClose(display(), window);
+        return run_->WaitForExit(std::chrono::seconds(10)) == 0;
+    }
+    ProgramRun& run() { return *run_; }
+
+    const std::string& Ini() const { return ini_; }
+    std::string IniText() const {
+        std::ifstream in(ini_, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    // The screenshot, also saved for a person to look at.
+    QImage Shot(XWindow window, const char* name) {
+        const QImage shot = Screenshot(display(), window);
+        QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
+        shot.save(QStringLiteral(SCREENSHOT_DIR "/") + QString::fromLatin1(name));
+        return shot;
+    }
+
+  private:
+    std::string program_, ini_;
+    std::unique_ptr<ProgramRun> run_;
+};
+
+// Where a colour stands in an image: its pixels' count and bounding box.
+struct Area {
+    int pixels = 0;
+    QRect box;
+};
+
+Area AreaOf(const QImage& image, const QColor& colour) {
+    Area area;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == colour) {
+                ++area.pixels;
+                area.box |= QRect(x, y, 1, 1);
+            }
+    return area;
+}
+
+TEST_F(PemrixWindow, TheMatchIsColouredAsItIsTyped) {
+    const XWindow window = StartPemrix();
+    ASSERT_NE(window, 0u) << run().StandardError();
+    // The focus starts in the Source box.
+    TypeText(display(), "xx ab cd yy");
+    PressKeysym(display(), XK_Tab);
+    TypeText(display(), "(a(b)) (c)d");
+    std::map<int, Area> areas;
+    ASSERT_TRUE(WaitUntil([&] {
+        const QImage shot = Screenshot(display(), window);
+        for (int g = 0; g < 4; ++g) areas[g] = AreaOf(shot, kGroupColours[g]);
+        return areas[3].pixels > 0 && areas[0].pixels > 0;
+    })) << "no colours after typing";
+    const QImage shot = Shot(window, "pemrix-desktop-match.png");
+    for (int g = 0; g < 4; ++g) areas[g] = AreaOf(shot, kGroupColours[g]);
+
+    // Each colour shows twice: in the source box, and as its row's caption
+    // below the boxes; the captions line up, one under the other.
+    for (int g = 0; g < 4; ++g) {
+        SCOPED_TRACE(g);
+        EXPECT_GT(areas[g].pixels, 100);
+        EXPECT_GT(areas[g].box.height(), 60) << "not in both the source box and a caption";
+    }
+    const int captionsLeft = areas[1].box.left();
+    EXPECT_EQ(areas[2].box.left(), captionsLeft);
+    EXPECT_EQ(areas[3].box.left(), captionsLeft);
+    EXPECT_LT(areas[1].box.bottom(), areas[2].box.bottom());
+    EXPECT_LT(areas[2].box.bottom(), areas[3].box.bottom());
+    // The captions stand at the window's margin, clear of its edge.
+    EXPECT_GT(captionsLeft, 2);
+    EXPECT_LT(captionsLeft, shot.width() / 4);
+
+    // One more key and the pattern matches nowhere: every colour is gone.
+    TypeText(display(), "z");
+    EXPECT_TRUE(WaitUntil(
+        [&] { return AreaOf(Screenshot(display(), window), kGroupColours[0]).pixels == 0; }));
+    const QImage none = Shot(window, "pemrix-desktop-no-match.png");
+    for (int g = 0; g < 4; ++g) EXPECT_EQ(AreaOf(none, kGroupColours[g]).pixels, 0) << g;
+    EXPECT_TRUE(ClosePemrix(window));
+}
+
+// The mode row keeps clear of the title bar, and the window is no narrower
+// than its controls need.
+TEST_F(PemrixWindow, LayoutKeepsItsControlsReadable) {
+    const XWindow window = StartPemrix();
+    ASSERT_NE(window, 0u) << run().StandardError();
+    // The first row of pixels with anything drawn on it, once the window is drawn.
+    const auto firstDrawnRow = [](const QImage& shot) {
+        const QColor background = shot.pixelColor(0, 0);
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (shot.pixelColor(x, y) != background) return y;
+        return -1;
+    };
+    ASSERT_TRUE(WaitUntil([&] { return firstDrawnRow(Screenshot(display(), window)) >= 0; }));
+    const QImage shot = Shot(window, "pemrix-desktop-layout.png");
+    EXPECT_GE(firstDrawnRow(shot), 4) << "the mode row touches the window's top";
+    EXPECT_FALSE(HasFixedSize(display(), window)) << "the width is the user's";
+    EXPECT_TRUE(ClosePemrix(window));
+}
+
+// Text outside the code page, as an earlier run saved it, comes back into the
+// boxes and goes to the file again unchanged; the window comes back at its
+// place with its width.
+TEST_F(PemrixWindow, TextOutsideTheCodePageAndThePlaceSurviveARestart) {
+    const std::string marked = "\xEF\xBB\xBF\u03A9mega \u0436";
+    const std::string saved =
+        "[REC_SRC]\nText=" + marked + "\nItem_0=" + marked + "\nItem_1=caf\xe9\n";
+    { std::ofstream(Ini(), std::ios::binary) << saved; }
+    XWindow window = StartPemrix();
+    ASSERT_NE(window, 0u) << run().StandardError();
+    const Rect first = ClientRect(display(), window);
+    ASSERT_TRUE(ClosePemrix(window));
+    std::string ini = IniText();
+    EXPECT_NE(ini.find(saved), std::string::npos) << ini;
+    EXPECT_NE(ini.find("[WINDOW]\nLeft=" + std::to_string(first.x) + "\nTop=" +
+                       std::to_string(first.y) + "\nWidth=" + std::to_string(first.width) + "\n"),
+              std::string::npos)
+        << ini << "\nclient area at " << first.x << "," << first.y;
+
+    window = StartPemrix();
+    ASSERT_NE(window, 0u) << run().StandardError();
+    const Rect again = ClientRect(display(), window);
+    EXPECT_EQ(again.x, first.x);
+    EXPECT_EQ(again.y, first.y);
+    EXPECT_EQ(again.width, first.width);
+    ASSERT_TRUE(ClosePemrix(window));
+    EXPECT_NE(IniText().find(saved), std::string::npos) << IniText();
+}
+
+}  // namespace
+}  // namespace desktop
