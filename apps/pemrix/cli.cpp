@@ -111,11 +111,11 @@ CliOutput RunCli(const CliRequest& request) {
         output.out += row.value;
         output.out += '\n';
     }
-    // A pattern's fault is in the rows already. Texts the engine cannot see
-    // give no result at all.
-    if (view.fault.kind == FaultKind::Parameter || view.fault.kind == FaultKind::Unconvertible)
+    // A pattern's fault is in the rows already; a parameter's goes beside them.
+    // (Texts with characters the code page lacks never get here: the command line
+    // refuses them as a usage error.)
+    if (view.fault.kind == FaultKind::Parameter)
         output.err = "pemrix-cli: " + view.fault.message + "\n";
-    if (view.fault.kind == FaultKind::Unconvertible) output.status = 1;
     return output;
 }
 

@@ -41,16 +41,15 @@ const char* CliUsage();
 struct CliOutput {
     std::string out;  // standard output
     std::string err;  // standard error: empty, or lines that begin "pemrix-cli: "
-    int status = 0;   // the exit status
 };
 
 // Runs a request (not help): every shown row as "caption<TAB>value\n" on the
 // standard output, the caption as the window shows it. RegExp mode prints all 18
 // rows, the others row 0. A Printf request with calc evaluates in a calculator
 // set up as the window's; a parameter it cannot evaluate is formatted as the
-// window's row shows it (nan) and described on the standard error. Texts with
-// characters that the engine's code page lacks are not computed: the rows are
-// empty, the characters are named on the standard error and the status is 1.
+// window's row shows it (nan) and described on the standard error. The texts
+// hold only characters that the engine's code page has (the command line refuses
+// others before it runs).
 CliOutput RunCli(const CliRequest& request);
 
 }  // namespace pemrix

@@ -33,5 +33,5 @@ int main(int argc, char** argv) {
     std::fwrite(output.out.data(), 1, output.out.size(), stdout);
     std::fflush(stdout);
     std::fwrite(output.err.data(), 1, output.err.size(), stderr);
-    return output.status;
+    return 0;
 }

@@ -58,15 +58,6 @@ TEST(PemrixCli, ParameterThatFailsToEvaluateGoesToStandardError) {
     EXPECT_EQ(run.err, "pemrix-cli: Parameter 1: Error: Unexpected end of expression at 2\n");
 }
 
-TEST(PemrixCli, CharactersOutsideTheCodePageAreNamedOnStandardError) {
-    const CliRun run = RunCli({"scanf", "%s", "\u0436"});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "Res:\t\n");
-    EXPECT_EQ(
-        run.err,
-        "pemrix-cli: Code page 1252 lacks \u0436 (U+0436): it cannot take part in scanning\n");
-}
-
 TEST(PemrixCli, UsageErrorsExitWithTwoAndOneLine) {
     const std::vector<std::string> cases[] = {{},
                                               {"match", "a", "b"},

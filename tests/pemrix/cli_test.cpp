@@ -115,7 +115,6 @@ TEST(CliOutput, PrintfAndScanfPrintRowZero) {
         const pemrix::CliOutput output = pemrix::RunCli(c.request);
         EXPECT_EQ(output.out, c.out);
         EXPECT_EQ(output.err, "");
-        EXPECT_EQ(output.status, 0);
     }
 }
 
@@ -126,7 +125,6 @@ TEST(CliOutput, ParameterThatFailsToEvaluateIsDescribedOnStandardError) {
         pemrix::RunCli({false, Mode::Printf, true, {"%g|%g|%g", "1/4,2+,)"}});
     EXPECT_EQ(output.out, "Res:\t0.25|nan|nan\n");
     EXPECT_EQ(output.err, "pemrix-cli: Parameter 2: Error: Unexpected end of expression at 2\n");
-    EXPECT_EQ(output.status, 0);
 }
 
 }  // namespace
