@@ -34,8 +34,11 @@ for ulps in 1 -1; do
     done
 done
 
+# -O1 with line tables only: a third less compile time than -O2 -g, and still
+# every source line in the sanitizers' reports.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVAK_SANITIZE=ON -DTOVAK_BENCH=OFF \
-    -DTOVAK_WERROR=ON
+    -DTOVAK_WERROR=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
+    "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG"
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 LSAN_OPTIONS=suppressions=$(pwd)/scripts/lsan.supp \
@@ -43,7 +46,8 @@ UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTOVAK_FUZZ=ON -DTOVAK_SANITIZE=ON -DTOVAK_GUI=OFF -DTOVAK_BENCH=OFF -DTOVAK_WERROR=ON
+    -DTOVAK_FUZZ=ON -DTOVAK_SANITIZE=ON -DTOVAK_GUI=OFF -DTOVAK_BENCH=OFF -DTOVAK_WERROR=ON \
+    -DTOVAK_FUZZ_SECONDS=20
 cmake --build build-fuzz -j "$jobs"
 ctest --test-dir build-fuzz --output-on-failure -j "$jobs"
 echo "all tests passed"

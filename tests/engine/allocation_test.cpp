@@ -15,7 +15,11 @@ long allocations = 0;
 }  // namespace
 
 // Every form of new and delete goes through malloc and free, so that the
-// sanitizers see matching pairs.
+// sanitizers see matching pairs. GCC at -O1 inlines these deletes into gtest's
+// test factory and then takes the malloc behind our new for a mismatch.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 void* operator new(std::size_t size) {
     if (counting) ++allocations;
     if (void* p = std::malloc(size ? size : 1)) return p;
