@@ -115,7 +115,10 @@ class TRegExp {
 
     // Compiler (regexpcompile.cpp).
     void Compile(const char* pattern);
+    bool Pass(unsigned char* code, unsigned char* limit, Parsed& top);
+    bool AllocateProgram();
     bool Sizing() const { return emit_ == &sizing_sentinel_; }
+    bool Room(int bytes);
     void Grow(int bytes);
     unsigned char* EmitNode(unsigned char op);
     void EmitByte(unsigned char c);
@@ -162,7 +165,7 @@ class TRegExp {
     RegProgram* program_ = nullptr;
     int status_ = 0;
     const char* parse_ = nullptr;  // next pattern character to read
-    int group_counter_ = 1;
+    int group_counter_ = 1;        // after compiling: registers in use (the whole match + groups)
     unsigned char sizing_sentinel_ = 0;  // its address is the emit position while sizing
     unsigned char* emit_ = nullptr;
     int code_size_ = 0;
@@ -173,17 +176,19 @@ class TRegExp {
     const char* pattern_ = nullptr;  // the pattern being compiled, for error positions
     int error_position_ = -1;
 
+    // Compiler scratch: where writing the code must stop (past it the pass
+    // only counts), and the nodes and sets counted so far.
+    unsigned char* emit_limit_ = nullptr;
+    int set_count_ = 0;
+
     // Matcher tables derived from the code once after compiling: set membership
     // as bitmaps, node numbering for the failure memory, and the bytes that can
-    // begin a match. The first three share one block, inside the object for
-    // small programs.
+    // begin a match. The first three live in the program's block, after the code.
     std::uint16_t* node_index_ = nullptr;  // code offset -> node number
     std::uint16_t* set_slot_ = nullptr;    // node number -> bitmap index + 1
     std::uint64_t* set_bits_ = nullptr;    // 4 words per set
-    std::unique_ptr<unsigned char[]> tables_heap_;
-    alignas(std::uint64_t) unsigned char tables_inline_[512];
-    std::uint64_t start_bits_[4] = {};  // bytes where an attempt may succeed
-    bool start_at_end_ = false;         // an attempt at the subject end may succeed
+    std::uint64_t start_bits_[4] = {};     // bytes where an attempt may succeed
+    bool start_at_end_ = false;            // an attempt at the subject end may succeed
     bool start_filter_ = false;
     bool start_bytes_known_ = false;  // worked out on the first search that needs them
     int node_count_ = 0;

@@ -1,6 +1,6 @@
-// TRegExp compiler: two passes of one recursive-descent parser over the
-// pattern. The first pass only counts bytes (the emit position is the sizing
-// sentinel), the second writes them into a block of exactly that size.
+// TRegExp compiler: one recursive-descent parser over the pattern, which
+// writes the code while it fits the buffer it was given and from there on
+// only counts bytes (the emit position is then the sizing sentinel).
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
@@ -23,6 +23,9 @@ constexpr unsigned kStartsRep = 4;  // its first piece is a * or ? repetition
 // Keeps the sizing count from overflowing on absurdly long patterns; any count
 // this large is far past the code limit anyway.
 constexpr int kSizeCeiling = 1 << 30;
+
+// Code bytes a pattern may take to be compiled in a single pass.
+constexpr std::size_t kScratchCode = 1024;
 
 // The message of each status code, in code order.
 struct StatusMessage {
@@ -117,36 +120,66 @@ const char* TRegExp::ErrorText() const {
     return kMessages[status_ >= 0 && status_ < kStatusCount ? status_ : kInternal].text;
 }
 
+// Short patterns take one pass, writing into a buffer on the stack that is
+// then copied into the program. A pattern whose code outgrows the buffer is
+// only counted from there to its end, and parsed again into a block of
+// exactly the size counted.
 void TRegExp::Compile(const char* pattern) {
     if (pattern == nullptr) {
         status_ = kInvalidParameter;
         return;
     }
     pattern_ = pattern;
-    parse_ = pattern;
-    group_counter_ = 1;
-    code_size_ = 0;
-    emit_ = &sizing_sentinel_;
-    EmitByte(kMagic);
+    unsigned char scratch[kScratchCode];
     Parsed top;
-    if (!ParseExpression(false, top)) return;
+    if (!Pass(scratch, scratch + sizeof scratch, top)) return;
     if (code_size_ >= kMaxCode) {
         status_ = kTooBig;
         return;
     }
-    std::size_t bytes = offsetof(RegProgram, code) + static_cast<std::size_t>(code_size_);
+    const bool written = !Sizing();
+    if (!AllocateProgram()) return;
+    if (written)
+        std::memcpy(program_->code, scratch, static_cast<std::size_t>(code_size_));
+    else
+        Pass(program_->code, program_->code + code_size_, top);  // the same parse again
+    FindHints(top.flags & kStartsRep);
+}
+
+// One parse of the whole pattern, writing the code at `code` up to limit and
+// counting its bytes, nodes and sets.
+bool TRegExp::Pass(unsigned char* code, unsigned char* limit, Parsed& top) {
+    parse_ = pattern_;
+    group_counter_ = 1;
+    code_size_ = 0;
+    node_count_ = 0;
+    set_count_ = 0;
+    emit_ = code;
+    emit_limit_ = limit;
+    EmitByte(kMagic);
+    return ParseExpression(false, top);
+}
+
+// One block for the program (registers, hints, code) and, after the code,
+// the matcher's tables: node numbers by code offset and set slots by node
+// number (both 16-bit), then a 256-bit map per set.
+bool TRegExp::AllocateProgram() {
+    const auto round = [](std::size_t n) { return (n + 7) / 8 * 8; };
+    const std::size_t index_at = round(offsetof(RegProgram, code) + std::size_t(code_size_));
+    const std::size_t bits_at = round(index_at + std::size_t(code_size_ + node_count_) * 2);
+    const std::size_t bytes = bits_at + std::size_t(set_count_) * 32;
     void* block = std::malloc(std::max(bytes, sizeof(RegProgram)));
     if (block == nullptr) {
         status_ = kOutOfMemory;
-        return;
+        return false;
     }
     program_ = new (block) RegProgram{};
-    parse_ = pattern;
-    group_counter_ = 1;
-    emit_ = program_->code;
-    EmitByte(kMagic);
-    ParseExpression(false, top);  // the same parse that just succeeded
-    FindHints(top.flags & kStartsRep);
+    unsigned char* base = static_cast<unsigned char*>(block);
+    std::memset(base + index_at, 0, bytes - index_at);
+    node_index_ = reinterpret_cast<std::uint16_t*>(base + index_at);
+    set_slot_ = node_index_ + code_size_;
+    set_bits_ = reinterpret_cast<std::uint64_t*>(base + bits_at);
+    return true;
 }
 
 bool TRegExp::Fail(Status code, const char* at) {
@@ -161,12 +194,20 @@ void TRegExp::Grow(int bytes) {
     code_size_ = std::min(code_size_ + bytes, kSizeCeiling);
 }
 
+// True when bytes more fit before the limit; otherwise the pass goes on
+// counting only.
+bool TRegExp::Room(int bytes) {
+    if (Sizing()) return false;
+    if (emit_limit_ - emit_ >= bytes) return true;
+    emit_ = &sizing_sentinel_;
+    return false;
+}
+
 unsigned char* TRegExp::EmitNode(unsigned char op) {
+    Grow(kHeader);
+    node_count_ = std::min(node_count_ + 1, kSizeCeiling);
     unsigned char* node = emit_;
-    if (Sizing()) {
-        Grow(kHeader);
-        return node;
-    }
+    if (!Room(kHeader)) return &sizing_sentinel_;
     node[0] = op;
     node[1] = 0;
     node[2] = 0;
@@ -175,20 +216,17 @@ unsigned char* TRegExp::EmitNode(unsigned char op) {
 }
 
 void TRegExp::EmitByte(unsigned char c) {
-    if (Sizing())
-        Grow(1);
-    else
-        *emit_++ = c;
+    Grow(1);
+    if (Room(1)) *emit_++ = c;
 }
 
 // Moves everything from at up by one header and puts a new node there; the
 // node that was at `at` becomes the new node's operand. Links are relative and
 // move together, so they stay valid.
 void TRegExp::InsertNode(unsigned char op, unsigned char* at) {
-    if (Sizing()) {
-        Grow(kHeader);
-        return;
-    }
+    Grow(kHeader);
+    node_count_ = std::min(node_count_ + 1, kSizeCeiling);
+    if (!Room(kHeader)) return;
     std::memmove(at + kHeader, at, static_cast<std::size_t>(emit_ - at));
     at[0] = op;
     at[1] = 0;
@@ -375,6 +413,7 @@ bool TRegExp::ParseSet() {
         ++parse_;
     }
     EmitNode(op);
+    ++set_count_;
     if (*parse_ == ']' || *parse_ == '-') EmitByte(static_cast<unsigned char>(*parse_++));
     while (*parse_ != 0 && *parse_ != ']') {
         if (*parse_ != '-') {

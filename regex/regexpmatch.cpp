@@ -320,7 +320,7 @@ fail:
     return false;
 
 success:
-    Replay(start);
+    if (group_counter_ > 1) Replay(start);  // without groups there is nothing to replay
     start_registers_[0] = subject_start_ + start;
     end_registers_[0] = subject_start_ + pos;
     input_ = subject_start_ + pos;
@@ -434,14 +434,17 @@ bool TRegExp::Search(int last_start) {
 }
 
 // False, with status kInvalidParameter, when there is nothing to search with
-// or the subject is null or too long; otherwise clears the registers.
+// or the subject is null or too long; otherwise clears the registers. Only
+// the whole match and the pattern's groups can have been written: the
+// registers of groups the pattern lacks stay null from compiling on.
 bool TRegExp::Usable(const char* subject, std::size_t length) {
     if (program_ == nullptr || subject == nullptr || program_->code[0] != kMagic ||
         length > kMaxSubject) {
         status_ = kInvalidParameter;
         return false;
     }
-    for (int r = 0; r < kGroups; ++r) program_->group_start[r] = program_->group_end[r] = nullptr;
+    for (int r = 0; r < group_counter_; ++r)
+        program_->group_start[r] = program_->group_end[r] = nullptr;
     return true;
 }
 

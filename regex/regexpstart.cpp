@@ -92,31 +92,12 @@ class NodeWalk {
 
 }  // namespace
 
-// Numbers the nodes, turns every set into a bitmap, and works out the filters.
-// False when the tables cannot be allocated.
+// Numbers the nodes, turns every set into a bitmap (in the tables that the
+// compiler sized by its count of nodes and sets, and cleared), and works out
+// the filters.
+// False when scratch for the analysis cannot be allocated.
 bool TRegExp::PrepareMatcher() {
     const unsigned char* code = program_->code;
-    node_count_ = 0;
-    int sets = 0;
-    for (int at = 1; at < code_size_; at += LayoutSize(code, at)) {
-        ++node_count_;
-        if (code[at] == RX_IN_SET || code[at] == RX_NOT_IN_SET) ++sets;
-    }
-    // One block: node numbers by code offset, set slots by node number (both
-    // 16-bit, padded to whole words), then the set bitmaps.
-    const std::size_t index_bytes =
-        (static_cast<std::size_t>(code_size_ + node_count_) * 2 + 7) / 8 * 8;
-    const std::size_t bytes = index_bytes + static_cast<std::size_t>(sets) * 32;
-    unsigned char* block = tables_inline_;
-    if (bytes > sizeof tables_inline_) {
-        tables_heap_.reset(new (std::nothrow) unsigned char[bytes]);
-        if (!tables_heap_) return false;
-        block = tables_heap_.get();
-    }
-    std::memset(block, 0, bytes);
-    node_index_ = reinterpret_cast<std::uint16_t*>(block);
-    set_slot_ = node_index_ + code_size_;
-    set_bits_ = reinterpret_cast<std::uint64_t*>(block + index_bytes);
     int node = 0;
     int slot = 0;
     for (int at = 1; at < code_size_; at += LayoutSize(code, at)) {

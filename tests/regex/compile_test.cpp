@@ -299,6 +299,29 @@ TEST(RegExpCompile, EmittedBytes) {
     }
 }
 
+// Short code is written in one pass; longer code is counted and written in a
+// second. A long literal in front moves the point where the first pass runs
+// out of room across every node of the tail (a set's members, an inserted
+// repetition, a group, a choice): the tail's nodes, whose links are relative,
+// must come out byte for byte as they do after a short literal, and match.
+TEST(RegExpCompile, LongCodeComesOutAsShortCodeDoes) {
+    const std::string tail = "[a-c]+(ab|c)*d?x*[^q]e";
+    auto tail_code = [&](int literal) {
+        TRegExp re((std::string(static_cast<std::size_t>(literal), 'q') + tail).c_str());
+        EXPECT_EQ(re.status(), 0) << literal;
+        if (re.program() == nullptr) return std::vector<int>();
+        EXPECT_TRUE(
+            re.Exec((std::string(static_cast<std::size_t>(literal), 'q') + "abcabcxxze").c_str()))
+            << literal;
+        const std::vector<int> code = CodeOf(re);
+        // magic, branch, the text's header, its bytes and terminator
+        return std::vector<int>(code.begin() + 1 + 3 + 3 + literal + 1, code.end());
+    };
+    const std::vector<int> expected = tail_code(5);
+    for (int literal = 900; literal <= 1030; ++literal)
+        EXPECT_EQ(tail_code(literal), expected) << literal;
+}
+
 TEST(RegExpCompile, Listings) {
     struct Case {
         const char* pattern;

@@ -19,8 +19,8 @@ class FailingAllocations {
     ~FailingAllocations() { FailAllocationsAfter(-1); }
 };
 
-// Enough nodes that the start analysis needs memory of its own, behind
-// matcher tables that are allocated first, and a text every match passes.
+// Enough nodes that the start analysis needs memory of its own, and a text
+// every match passes.
 std::string ManyNodes() {
     std::string pattern;
     for (int i = 0; i < 40; ++i) pattern += "a?";
