@@ -144,6 +144,7 @@ class TRegExp {
     void FindLiteral();
     void FindRequiredNodes();
     int LastOccurrence(int node) const;
+    int PassThrough(int node, bool to_groups) const;
 
     // Matcher (regexpmatch.cpp).
     bool Usable(const char* subject, std::size_t length);
@@ -185,10 +186,15 @@ class TRegExp {
     // as bitmaps, node numbering for the failure memory, and the bytes that can
     // begin a match. The first three live in the program's block, after the code.
     std::uint16_t* node_index_ = nullptr;  // code offset -> node number
-    std::uint16_t* set_slot_ = nullptr;    // node number -> bitmap index + 1
-    std::uint64_t* set_bits_ = nullptr;    // 4 words per set
-    std::uint64_t start_bits_[4] = {};     // bytes where an attempt may succeed
-    bool start_at_end_ = false;            // an attempt at the subject end may succeed
+    // code offset -> the first node from there that tests, consumes or
+    // chooses, past group boundaries, empty nodes, loop ends and branches
+    // without an alternative (which the matcher has nothing to do at)
+    std::uint16_t* through_ = nullptr;
+    std::uint16_t* replay_through_ = nullptr;  // the same, stopping at group boundaries
+    std::uint16_t* set_slot_ = nullptr;        // node number -> bitmap index + 1
+    std::uint64_t* set_bits_ = nullptr;        // 4 words per set
+    std::uint64_t start_bits_[4] = {};         // bytes where an attempt may succeed
+    bool start_at_end_ = false;                // an attempt at the subject end may succeed
     bool start_filter_ = false;
     bool start_bytes_known_ = false;  // worked out on the first search that needs them
     int node_count_ = 0;

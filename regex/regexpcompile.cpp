@@ -161,12 +161,12 @@ bool TRegExp::Pass(unsigned char* code, unsigned char* limit, Parsed& top) {
 }
 
 // One block for the program (registers, hints, code) and, after the code,
-// the matcher's tables: node numbers by code offset and set slots by node
-// number (both 16-bit), then a 256-bit map per set.
+// the matcher's tables: node numbers and pass-through targets by code offset
+// and set slots by node number (all 16-bit), then a 256-bit map per set.
 bool TRegExp::AllocateProgram() {
     const auto round = [](std::size_t n) { return (n + 7) / 8 * 8; };
     const std::size_t index_at = round(offsetof(RegProgram, code) + std::size_t(code_size_));
-    const std::size_t bits_at = round(index_at + std::size_t(code_size_ + node_count_) * 2);
+    const std::size_t bits_at = round(index_at + std::size_t(3 * code_size_ + node_count_) * 2);
     const std::size_t bytes = bits_at + std::size_t(set_count_) * 32;
     void* block = std::malloc(std::max(bytes, sizeof(RegProgram)));
     if (block == nullptr) {
@@ -177,7 +177,9 @@ bool TRegExp::AllocateProgram() {
     unsigned char* base = static_cast<unsigned char*>(block);
     std::memset(base + index_at, 0, bytes - index_at);
     node_index_ = reinterpret_cast<std::uint16_t*>(base + index_at);
-    set_slot_ = node_index_ + code_size_;
+    through_ = node_index_ + code_size_;
+    replay_through_ = through_ + code_size_;
+    set_slot_ = replay_through_ + code_size_;
     set_bits_ = reinterpret_cast<std::uint64_t*>(base + bits_at);
     return true;
 }

@@ -9,7 +9,9 @@
 // only to write the register while a success unwinds, innermost first and only
 // into a register still null - that is, the boundary met last on the
 // successful path wins. A boundary has no alternative of its own, so it is
-// passed straight through here; on success the path is replayed forward from
+// passed straight through here (as are empty nodes, loop ends and branches
+// without an alternative: a table maps each node to the first node from it
+// that tests, consumes or chooses); on success the path is replayed forward from
 // the frames (which record every choice taken) and each boundary overwrites its
 // register, giving the same registers without a frame per boundary.
 //
@@ -176,7 +178,7 @@ bool TRegExp::Attempt(int start) {
     const int len = length_;
     frames_.clear();
     lead_run_end_ = start;
-    int at = 1;
+    int at = through_[1];
     int pos = start;
     int call = 0;
 
@@ -262,7 +264,7 @@ step:
                 frames_.push_back({at, pos});
                 frames_.push_back({-(j + 1), end});
                 pos = j;
-                at = next;
+                at = through_[next];
                 continue;
             }
             default:
@@ -274,14 +276,14 @@ step:
             status_ = kInvalidParameter;  // a chain that ends without RX_END
             goto fail;
         }
-        at = next;
+        at = through_[next];
     }
 
 enter:
     // Start the nested match (call, pos) of the frame just pushed or resumed.
     Spend(1);
     if (memo_on_ && MemoHas(call, pos)) goto fail;
-    at = call;
+    at = through_[call];
     goto step;
 
 fail:
@@ -310,7 +312,7 @@ fail:
         if (j >= 0) {
             top.node = -(j + 1);
             pos = j;
-            at = next;
+            at = through_[next];
             goto step;
         }
         NoteRepFailure(base.node, base.pos, top.pos);
@@ -328,13 +330,12 @@ success:
 }
 
 // The character every candidate of a simple repetition must show: the first
-// character of the text that follows it, looking through group boundaries and
-// empty nodes (which consume nothing); -1 when no text follows directly.
+// character of the text that the nodes after it reach before any choice or
+// consumption; -1 when no text comes first.
 int TRegExp::Lookahead(int next) const {
     const unsigned char* code = program_->code;
-    while (next != 0 && (code[next] == RX_EMPTY || IsOpen(code[next]) || IsClose(code[next])))
-        next = NextAt(code, next);
-    return next != 0 && code[next] == RX_TEXT ? code[next + kHeader] : -1;
+    const int first = through_[next];
+    return first != 0 && code[first] == RX_TEXT ? code[first + kHeader] : -1;
 }
 
 // Walks the successful path again from start, taking at each real choice and
@@ -344,17 +345,18 @@ void TRegExp::Replay(int start) {
     const unsigned char* code = program_->code;
     std::size_t k = 0;  // the registers are clear: Exec cleared them, and only a success writes
     int pos = start;
-    for (int at = 1; at != 0 && code[at] != RX_END;) {
+    for (int at = replay_through_[1]; at != 0 && code[at] != RX_END;) {
         const unsigned char op = code[at];
         int next = NextAt(code, at);
         switch (op) {
             case RX_ANY:
             case RX_IN_SET:
             case RX_NOT_IN_SET: ++pos; break;
-            case RX_TEXT:
-                pos += static_cast<int>(
-                    std::strlen(reinterpret_cast<const char*>(code + at + kHeader)));
+            case RX_TEXT: {
+                const char* text = reinterpret_cast<const char*>(code + at + kHeader);
+                pos += text[1] == 0 ? 1 : static_cast<int>(std::strlen(text));
                 break;
+            }
             case RX_ALT:
                 if (next == 0 || code[next] != RX_ALT)
                     next = at + kHeader;
@@ -371,7 +373,7 @@ void TRegExp::Replay(int start) {
                 if (IsClose(op)) end_registers_[op - RX_CLOSE] = subject_start_ + pos;
                 break;
         }
-        at = next;
+        at = replay_through_[next];
     }
 }
 

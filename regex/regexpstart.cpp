@@ -107,12 +107,35 @@ bool TRegExp::PrepareMatcher() {
         for (const unsigned char* m = code + at + kHeader; *m != 0; ++m) SetBit(bits, *m);
         set_slot_[node_index_[at]] = static_cast<std::uint16_t>(++slot);
     }
+    for (int at = 1; at < code_size_; at += LayoutSize(code, at)) {
+        through_[at] = static_cast<std::uint16_t>(PassThrough(at, false));
+        replay_through_[at] = static_cast<std::uint16_t>(PassThrough(at, true));
+    }
     FindLeadRepetition();
     FindLiteral();
     FindRequiredNodes();
     key_byte_ = program_->first_char;
     if (literal_node_ != 0) key_byte_ = code[literal_node_ + kHeader + literal_length_ - 1];
     return true;
+}
+
+// The first node from `node` on that tests, consumes or chooses (or, with
+// to_groups, is a group boundary). Nodes that do nothing cannot form a cycle
+// (a repetition needs an operand that consumes), but the walk is bounded all
+// the same; it then stays at `node`.
+int TRegExp::PassThrough(int node, bool to_groups) const {
+    const unsigned char* code = program_->code;
+    int at = node;
+    for (int steps = 0; at != 0 && steps <= node_count_; ++steps) {
+        const unsigned char op = code[at];
+        if (op == RX_ALT && !IsChoice(code, at))
+            at += kHeader;
+        else if (op == RX_EMPTY || op == RX_LOOP || (!to_groups && (IsOpen(op) || IsClose(op))))
+            at = NextAt(code, at);
+        else
+            return at;
+    }
+    return at == 0 ? 0 : node;
 }
 
 // The membership bitmap of the set node at `node`.
