@@ -186,15 +186,18 @@ class TRegExp {
     // as bitmaps, node numbering for the failure memory, and the bytes that can
     // begin a match. The first three live in the program's block, after the code.
     std::uint16_t* node_index_ = nullptr;  // code offset -> node number
-    // code offset -> the first node from there that tests, consumes or
+    // code offset -> the node the matcher goes on with after that node (for
+    // an RX_ALT: into its operand): the first that tests, consumes or
     // chooses, past group boundaries, empty nodes, loop ends and branches
-    // without an alternative (which the matcher has nothing to do at)
-    std::uint16_t* through_ = nullptr;
-    std::uint16_t* replay_through_ = nullptr;  // the same, stopping at group boundaries
-    std::uint16_t* set_slot_ = nullptr;        // node number -> bitmap index + 1
-    std::uint64_t* set_bits_ = nullptr;        // 4 words per set
-    std::uint64_t start_bits_[4] = {};         // bytes where an attempt may succeed
-    bool start_at_end_ = false;                // an attempt at the subject end may succeed
+    // without an alternative, which the matcher has nothing to do at.
+    std::uint16_t* step_after_ = nullptr;
+    std::uint16_t* replay_step_after_ = nullptr;  // the same, stopping at group boundaries
+    int first_step_ = 0;                          // where every attempt begins
+    int first_replay_step_ = 0;
+    std::uint16_t* set_slot_ = nullptr;  // node number -> bitmap index + 1
+    std::uint64_t* set_bits_ = nullptr;  // 4 words per set
+    std::uint64_t start_bits_[4] = {};   // bytes where an attempt may succeed
+    bool start_at_end_ = false;          // an attempt at the subject end may succeed
     bool start_filter_ = false;
     bool start_bytes_known_ = false;  // worked out on the first search that needs them
     int node_count_ = 0;

@@ -161,7 +161,7 @@ bool TRegExp::Pass(unsigned char* code, unsigned char* limit, Parsed& top) {
 }
 
 // One block for the program (registers, hints, code) and, after the code,
-// the matcher's tables: node numbers and pass-through targets by code offset
+// the matcher's tables: node numbers and the matcher's next steps by code offset
 // and set slots by node number (all 16-bit), then a 256-bit map per set.
 bool TRegExp::AllocateProgram() {
     const auto round = [](std::size_t n) { return (n + 7) / 8 * 8; };
@@ -177,9 +177,9 @@ bool TRegExp::AllocateProgram() {
     unsigned char* base = static_cast<unsigned char*>(block);
     std::memset(base + index_at, 0, bytes - index_at);
     node_index_ = reinterpret_cast<std::uint16_t*>(base + index_at);
-    through_ = node_index_ + code_size_;
-    replay_through_ = through_ + code_size_;
-    set_slot_ = replay_through_ + code_size_;
+    step_after_ = node_index_ + code_size_;
+    replay_step_after_ = step_after_ + code_size_;
+    set_slot_ = replay_step_after_ + code_size_;
     set_bits_ = reinterpret_cast<std::uint64_t*>(base + bits_at);
     return true;
 }

@@ -10,7 +10,7 @@
 // into a register still null - that is, the boundary met last on the
 // successful path wins. A boundary has no alternative of its own, so it is
 // passed straight through here (as are empty nodes, loop ends and branches
-// without an alternative: a table maps each node to the first node from it
+// without an alternative: a table gives for each node the first node after it
 // that tests, consumes or chooses); on success the path is replayed forward from
 // the frames (which record every choice taken) and each boundary overwrites its
 // register, giving the same registers without a frame per boundary.
@@ -178,14 +178,14 @@ bool TRegExp::Attempt(int start) {
     const int len = length_;
     frames_.clear();
     lead_run_end_ = start;
-    int at = through_[1];
+    int at = first_step_;
     int pos = start;
     int call = 0;
 
 step:
     for (;;) {
         const unsigned char op = code[at];
-        int next = NextAt(code, at);
+        int next = step_after_[at];
         switch (op) {
             case RX_END: goto success;
             case RX_AT_START:
@@ -206,14 +206,13 @@ step:
                 if (pos >= len || InSet(at, s[pos])) goto fail;
                 ++pos;
                 break;
-            case RX_ALT:
-                if (next == 0 || code[next] != RX_ALT) {
-                    next = at + kHeader;  // one alternative: no real choice
-                    break;
-                }
+            case RX_ALT: {
+                const int other = NextAt(code, at);
+                if (other == 0 || code[other] != RX_ALT) break;  // one alternative: no real choice
                 frames_.push_back({at, pos});
-                call = at + kHeader;
+                call = at;
                 goto enter;
+            }
             case RX_LOOP:
             case RX_EMPTY: break;
             case RX_TEXT: {
@@ -264,7 +263,7 @@ step:
                 frames_.push_back({at, pos});
                 frames_.push_back({-(j + 1), end});
                 pos = j;
-                at = through_[next];
+                at = next;
                 continue;
             }
             default:
@@ -276,14 +275,15 @@ step:
             status_ = kInvalidParameter;  // a chain that ends without RX_END
             goto fail;
         }
-        at = through_[next];
+        at = next;
     }
 
 enter:
-    // Start the nested match (call, pos) of the frame just pushed or resumed.
+    // Start the nested match at the operand of the RX_ALT `call`, at pos, for
+    // the frame just pushed or resumed.
     Spend(1);
-    if (memo_on_ && MemoHas(call, pos)) goto fail;
-    at = through_[call];
+    if (memo_on_ && MemoHas(call + kHeader, pos)) goto fail;
+    at = step_after_[call];
     goto step;
 
 fail:
@@ -296,7 +296,7 @@ fail:
             if (next != 0 && code[next] == RX_ALT) {
                 top.node = next;
                 pos = top.pos;
-                call = next + kHeader;
+                call = next;
                 goto enter;
             }
             frames_.pop_back();
@@ -304,7 +304,7 @@ fail:
         }
         // A simple repetition: {node, start} below {-(candidate + 1), run end}.
         const Frame base = frames_[frames_.size() - 2];
-        const int next = NextAt(code, base.node);
+        const int next = step_after_[base.node];
         const int cand = -top.node - 1;
         if (memo_on_) MemoSet(next, cand);
         const int min = code[base.node] == RX_PLUS_SIMPLE ? 1 : 0;
@@ -312,7 +312,7 @@ fail:
         if (j >= 0) {
             top.node = -(j + 1);
             pos = j;
-            at = through_[next];
+            at = next;
             goto step;
         }
         NoteRepFailure(base.node, base.pos, top.pos);
@@ -330,12 +330,11 @@ success:
 }
 
 // The character every candidate of a simple repetition must show: the first
-// character of the text that the nodes after it reach before any choice or
-// consumption; -1 when no text comes first.
+// character of the text at `next` (the first node after the repetition that
+// tests, consumes or chooses); -1 when it is not a text.
 int TRegExp::Lookahead(int next) const {
     const unsigned char* code = program_->code;
-    const int first = through_[next];
-    return first != 0 && code[first] == RX_TEXT ? code[first + kHeader] : -1;
+    return next != 0 && code[next] == RX_TEXT ? code[next + kHeader] : -1;
 }
 
 // Walks the successful path again from start, taking at each real choice and
@@ -345,9 +344,9 @@ void TRegExp::Replay(int start) {
     const unsigned char* code = program_->code;
     std::size_t k = 0;  // the registers are clear: Exec cleared them, and only a success writes
     int pos = start;
-    for (int at = replay_through_[1]; at != 0 && code[at] != RX_END;) {
+    for (int at = first_replay_step_; at != 0 && code[at] != RX_END;) {
         const unsigned char op = code[at];
-        int next = NextAt(code, at);
+        int next = replay_step_after_[at];
         switch (op) {
             case RX_ANY:
             case RX_IN_SET:
@@ -357,12 +356,12 @@ void TRegExp::Replay(int start) {
                 pos += text[1] == 0 ? 1 : static_cast<int>(std::strlen(text));
                 break;
             }
-            case RX_ALT:
-                if (next == 0 || code[next] != RX_ALT)
-                    next = at + kHeader;
-                else if (k < frames_.size())
-                    next = frames_[k++].node + kHeader;
+            case RX_ALT: {
+                const int other = NextAt(code, at);
+                if (other != 0 && code[other] == RX_ALT && k < frames_.size())
+                    next = replay_step_after_[frames_[k++].node];  // the alternative taken
                 break;
+            }
             case RX_STAR_SIMPLE:
             case RX_PLUS_SIMPLE:
                 if (k + 1 < frames_.size()) pos = -frames_[k + 1].node - 1;
@@ -373,7 +372,7 @@ void TRegExp::Replay(int start) {
                 if (IsClose(op)) end_registers_[op - RX_CLOSE] = subject_start_ + pos;
                 break;
         }
-        at = replay_through_[next];
+        at = next;
     }
 }
 

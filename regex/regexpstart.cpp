@@ -108,9 +108,12 @@ bool TRegExp::PrepareMatcher() {
         set_slot_[node_index_[at]] = static_cast<std::uint16_t>(++slot);
     }
     for (int at = 1; at < code_size_; at += LayoutSize(code, at)) {
-        through_[at] = static_cast<std::uint16_t>(PassThrough(at, false));
-        replay_through_[at] = static_cast<std::uint16_t>(PassThrough(at, true));
+        const int after = code[at] == RX_ALT ? at + kHeader : NextAt(code, at);
+        step_after_[at] = static_cast<std::uint16_t>(PassThrough(after, false));
+        replay_step_after_[at] = static_cast<std::uint16_t>(PassThrough(after, true));
     }
+    first_step_ = PassThrough(1, false);
+    first_replay_step_ = PassThrough(1, true);
     FindLeadRepetition();
     FindLiteral();
     FindRequiredNodes();
