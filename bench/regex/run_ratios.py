@@ -5,13 +5,18 @@ and prints how many times longer each peer takes than TRegExp.
 Usage: run_ratios.py path/to/regex_bench [seconds-per-pair [repetitions]]
 
 Times are processor times, the median of the repetitions: on a machine shared
-with other work, wall-clock times stretch unevenly.
-
-A pair that runs past the limit is reported as "stall", one that dies as
-"crash", and one whose engine stopped with an error (PCRE2's match limit,
-std::regex's complexity limit) as "gave up"."""
+with other work, wall-clock times stretch unevenly. For the same reason the
+limit is one of processor time too (seconds-per-pair for each repetition): a
+pair that spends it without finishing is reported as "stall". A wall-clock
+limit far above it only guards against a pair that waits on nothing; a pair
+that reaches it is run once more, and reported as "no time" if it reaches it
+again, never as a stall. A pair that dies is reported as "crash", and one whose
+engine stopped with an error (PCRE2's match limit, std::regex's complexity
+limit) as "gave up"."""
 import json
 import re
+import resource
+import signal
 import subprocess
 import sys
 
@@ -25,14 +30,29 @@ def workloads(binary):
     return [line.split("/")[0] for line in out.splitlines() if "/TRegExp/compile+search" in line]
 
 
-def run_pair(binary, workload, engine, limit, repetitions):
+# How much longer than its processor-time limit a pair may take in wall-clock
+# time, however loaded the machine.
+WALL_FACTOR = 20
+
+
+def run_pair(binary, workload, engine, limit, repetitions, attempts=2):
     pattern = "^" + workload + "/" + re.sub(r"([.^$*+?()\[\]{}|\\])", r"\\\1", engine) + "/"
+    cpu_seconds = max(1, int(limit * repetitions))
+
+    def limit_cpu():
+        resource.setrlimit(resource.RLIMIT_CPU, (cpu_seconds, cpu_seconds + 2))
+
     try:
         proc = subprocess.run([binary, "--benchmark_filter=" + pattern,
                                "--benchmark_min_time=0.1", "--benchmark_format=json",
                                "--benchmark_repetitions=%d" % repetitions],
-                              capture_output=True, text=True, timeout=limit * repetitions)
+                              capture_output=True, text=True, preexec_fn=limit_cpu,
+                              timeout=cpu_seconds * WALL_FACTOR)
     except subprocess.TimeoutExpired:
+        if attempts > 1:
+            return run_pair(binary, workload, engine, limit, repetitions, attempts - 1)
+        return {m: "no time" for m in MODES}
+    if proc.returncode in (-signal.SIGXCPU, -signal.SIGKILL):
         return {m: "stall" for m in MODES}
     if proc.returncode != 0:
         return {m: "crash" for m in MODES}
