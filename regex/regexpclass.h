@@ -144,6 +144,7 @@ class TRegExp {
     void FindLiteral();
     void FindRequiredNodes();
     int LastOccurrence(int node) const;
+    void FindSteps();
     int PassThrough(int node, bool to_groups) const;
 
     // Matcher (regexpmatch.cpp).
@@ -194,6 +195,7 @@ class TRegExp {
     std::uint16_t* replay_step_after_ = nullptr;  // the same, stopping at group boundaries
     int first_step_ = 0;                          // where every attempt begins
     int first_replay_step_ = 0;
+    bool steps_known_ = false;           // worked out on the first search that needs them
     std::uint16_t* set_slot_ = nullptr;  // node number -> bitmap index + 1
     std::uint64_t* set_bits_ = nullptr;  // 4 words per set
     std::uint64_t start_bits_[4] = {};   // bytes where an attempt may succeed

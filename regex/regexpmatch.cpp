@@ -497,6 +497,7 @@ bool TRegExp::Run(const char* subject, std::size_t length) {
         work_limit_ = 2L * (length_ + 1) + 512;
     else
         work_limit_ = memo_threshold_ < 0 ? std::numeric_limits<long>::max() : memo_threshold_;
+    if (!steps_known_) FindSteps();
     try {
         if (work_limit_ == 0) EnableMemo();
         if (p.anchored) return Attempt(0);

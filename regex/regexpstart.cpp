@@ -107,19 +107,27 @@ bool TRegExp::PrepareMatcher() {
         for (const unsigned char* m = code + at + kHeader; *m != 0; ++m) SetBit(bits, *m);
         set_slot_[node_index_[at]] = static_cast<std::uint16_t>(++slot);
     }
-    for (int at = 1; at < code_size_; at += LayoutSize(code, at)) {
-        const int after = code[at] == RX_ALT ? at + kHeader : NextAt(code, at);
-        step_after_[at] = static_cast<std::uint16_t>(PassThrough(after, false));
-        replay_step_after_[at] = static_cast<std::uint16_t>(PassThrough(after, true));
-    }
-    first_step_ = PassThrough(1, false);
-    first_replay_step_ = PassThrough(1, true);
     FindLeadRepetition();
     FindLiteral();
     FindRequiredNodes();
     key_byte_ = program_->first_char;
     if (literal_node_ != 0) key_byte_ = code[literal_node_ + kHeader + literal_length_ - 1];
     return true;
+}
+
+// The step tables: for each node, where the matcher and the replay go on
+// after it. Left to the first search that gets as far as an attempt.
+void TRegExp::FindSteps() {
+    const unsigned char* code = program_->code;
+    steps_known_ = true;
+    for (int at = 1; at < code_size_; at += LayoutSize(code, at)) {
+        const int after = code[at] == RX_ALT ? at + kHeader : NextAt(code, at);
+        const int replay = PassThrough(after, true);
+        replay_step_after_[at] = static_cast<std::uint16_t>(replay);
+        step_after_[at] = static_cast<std::uint16_t>(PassThrough(replay, false));
+    }
+    first_replay_step_ = PassThrough(1, true);
+    first_step_ = PassThrough(first_replay_step_, false);
 }
 
 // The first node from `node` on that tests, consumes or chooses (or, with
