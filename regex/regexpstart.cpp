@@ -356,11 +356,17 @@ int TRegExp::LastOccurrence(int node) const {
     }
     std::uint64_t bits[4] = {};
     if (!AddOperandBytes(node, bits)) return length_;
-    // A subject without any byte of the class settles it in one screened pass.
+    // The last place is usually near the end; the bytes there are looked at
+    // first. Past them, a subject without any byte of the class settles it in
+    // one screened pass, before the rest is looked at byte by byte.
+    constexpr int kNearEnd = 64;
+    int p = length_ - 1;
+    for (const int near = std::max(0, length_ - kNearEnd); p >= near; --p)
+        if (TestBit(bits, s[p])) return p;
     const std::uint64_t others[4] = {~bits[0], ~bits[1], ~bits[2], ~bits[3]};
-    const auto length = static_cast<std::size_t>(length_);
-    if (regexp_scan::RunEnd(s, 0, length, others) == length) return -1;
-    for (int p = length_ - 1; p >= 0; --p)
+    const auto rest = static_cast<std::size_t>(p + 1);
+    if (regexp_scan::RunEnd(s, 0, rest, others) == rest) return -1;
+    for (; p >= 0; --p)
         if (TestBit(bits, s[p])) return p;
     return -1;
 }

@@ -70,6 +70,18 @@ TEST(RegExpStartFilters, PatternsMadeForEachFilter) {
     }
 }
 
+// The last place where a required set matches is looked for near the end of
+// the subject first, then by a screen of the whole subject and a backward
+// scan: long subjects whose few bytes of the set stand anywhere, or nowhere.
+TEST(RegExpStartFilters, RequiredSetsInLongSubjects) {
+    const char* patterns[] = {"a*[bc]", "[bc]a+", "a[^a]a", "([bc])(a|d)*d"};
+    RandomPattern subjects(2718,
+                           "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaabcd");
+    for (const char* pattern : patterns)
+        for (int k = 0; k < 200; ++k)
+            ExpectSameWithAndWithoutFilters(pattern, subjects.Subject(400));
+}
+
 // The literal search looks for the text's rarest byte, then screens 64
 // positions at a time for its two rarest; compare it with a plain search at
 // every length and alignment around that width, with texts whose rare bytes
