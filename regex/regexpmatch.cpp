@@ -216,15 +216,12 @@ step:
             case RX_LOOP:
             case RX_EMPTY: break;
             case RX_TEXT: {
+                // Compared byte by byte up to its terminator: texts are short,
+                // and most differ at their first byte.
                 const unsigned char* text = code + at + kHeader;
-                if (pos >= len || s[pos] != text[0]) goto fail;
-                int n = 1;
-                if (text[1] != 0) {
-                    n = static_cast<int>(std::strlen(reinterpret_cast<const char*>(text)));
-                    if (len - pos < n ||
-                        std::memcmp(s + pos, text, static_cast<std::size_t>(n)) != 0)
-                        goto fail;
-                }
+                int n = 0;
+                for (; text[n] != 0; ++n)
+                    if (pos + n >= len || s[pos + n] != text[n]) goto fail;
                 pos += n;
                 break;
             }
