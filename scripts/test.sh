@@ -1,9 +1,8 @@
 #!/bin/sh
 # Builds and runs every test: a Release build (the one users make, with clang-tidy
-# over its sources, clang-format over every file, and its Debian package checked by
-# lintian), a build under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and a short libFuzzer run of
-# every fuzz target. Compiler warnings stop every build here.
+# over its sources, clang-format over every file, and its Debian package checked
+# by lintian), a build under AddressSanitizer and UndefinedBehaviorSanitizer, and
+# a short libFuzzer run of every fuzz target. Compiler warnings stop every build.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
