@@ -10,6 +10,8 @@
 #include <cstdint>
 
 #include "engine/calculator.h"
+#include "engine/text_buffers.h"
+#include "engine/tokens.h"
 
 class evaluation {
   public:
@@ -37,10 +39,11 @@ class evaluation {
     escape read_escape(int at, bool wide);
     void read_degrees(int t, long double& x, int& end, bool& range_error);
     void read_time(int t, long double& x, int& end, bool& range_error);
-    void read_suffix(long double& x, int& end);
-    void read_suffix_digits(long double unit, long double& x, int& end);
+    long double read_suffix(long double x, int& end);
+    long double read_suffix_digits(long double unit, long double x, int& end);
 
-    // Value stack pushes of the scanner; null after "stack overflow" at `position`.
+    // Value stack pushes of the scanner (inline below: a number goes straight from
+    // its reading into the slot); null after "stack overflow" at `position`.
     value* push(int position);
     int push_integer(int t, int64_t n, int end);
     int push_real(int t, long double x, int end, uint8_t type = type_real);
@@ -68,3 +71,37 @@ class evaluation {
     calculator& c_;
     int argument_count_ = 1;
 };
+
+inline value* evaluation::push(int position) {
+    if (c_.stack_count_ >= calculator::stack_size) {
+        c_.set_error(position, "stack overflow");
+        return nullptr;
+    }
+    value* v = &c_.stack_[c_.stack_count_++];
+    v->variable = nullptr;
+    return v;
+}
+
+// A fresh integer operand; `end` becomes the cursor.
+inline int evaluation::push_integer(int t, int64_t n, int end) {
+    value* v = push(t);
+    if (!v) return tok_error;
+    v->type = type_integer;
+    v->integer = n;
+    v->real = 0;
+    release_text(c_.spare_texts_, v->text);
+    v->end = c_.cursor_ = end;
+    return tok_operand;
+}
+
+// A fresh real (or, with type_percent, percentage) operand; `end` becomes the cursor.
+inline int evaluation::push_real(int t, long double x, int end, uint8_t type) {
+    value* v = push(t);
+    if (!v) return tok_error;
+    v->type = type;
+    v->integer = 0;
+    v->real = x;
+    release_text(c_.spare_texts_, v->text);
+    v->end = c_.cursor_ = end;
+    return tok_operand;
+}

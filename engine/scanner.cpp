@@ -107,40 +107,6 @@ int evaluation::next_token(bool expect_operand, bool after_arith) {
     }
 }
 
-value* evaluation::push(int position) {
-    if (c_.stack_count_ >= calculator::stack_size) {
-        c_.set_error(position, "stack overflow");
-        return nullptr;
-    }
-    value* v = &c_.stack_[c_.stack_count_++];
-    v->variable = nullptr;
-    return v;
-}
-
-// A fresh integer operand; `end` becomes the cursor.
-int evaluation::push_integer(int t, int64_t n, int end) {
-    value* v = push(t);
-    if (!v) return tok_error;
-    v->type = type_integer;
-    v->integer = n;
-    v->real = 0;
-    release_text(c_.spare_texts_, v->text);
-    v->end = c_.cursor_ = end;
-    return tok_operand;
-}
-
-// A fresh real (or, with type_percent, percentage) operand; `end` becomes the cursor.
-int evaluation::push_real(int t, long double x, int end, uint8_t type) {
-    value* v = push(t);
-    if (!v) return tok_error;
-    v->type = type;
-    v->integer = 0;
-    v->real = x;
-    release_text(c_.spare_texts_, v->text);
-    v->end = c_.cursor_ = end;
-    return tok_operand;
-}
-
 // A text literal of `length` characters (at most 255); `end` becomes the cursor.
 int evaluation::push_text(int t, const char* chars, int length, int end) {
     value* v = push(t);
