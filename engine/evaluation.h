@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "engine/calculator.h"
 #include "engine/text_buffers.h"
@@ -31,6 +32,7 @@ class evaluation {
     int scan_wide_char(int t);
     int scan_wire_gauge(int t);
     int scan_number(int t, bool expect_operand, bool after_arith);
+    [[gnu::noinline]] int scan_number_by_rule(int t, bool share);
 
     struct escape {
         int64_t value = 0;
@@ -47,6 +49,8 @@ class evaluation {
     value* push(int position);
     int push_integer(int t, int64_t n, int end);
     int push_real(int t, long double x, int end, uint8_t type = type_real);
+    // A real, or with `share` and a "%" after it, a percentage.
+    int push_float(int t, long double x, int end, bool share);
     int push_text(int t, const char* chars, int length, int end);
 
     // Evaluator.
@@ -88,7 +92,8 @@ inline int evaluation::push_integer(int t, int64_t n, int end) {
     if (!v) return tok_error;
     v->type = type_integer;
     v->integer = n;
-    v->real = 0;
+    // +0, written as the zero bits it is: an 80-bit store by the x87 unit is slow.
+    std::memset(&v->real, 0, sizeof v->real);
     release_text(c_.spare_texts_, v->text);
     v->end = c_.cursor_ = end;
     return tok_operand;

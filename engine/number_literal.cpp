@@ -304,29 +304,38 @@ static plain_number read_plain_number(const char* s, int t, uint32_t options) {
         p.integer = static_cast<int64_t>(n);
     } else {
         if (n > uint64_t{1} << 53) return p;
-        p.value = static_cast<double>(n) / kPowers[fraction_digits];
+        // Without fraction digits the division by 1 would change nothing.
+        p.value = fraction_digits == 0 ? static_cast<double>(n)
+                                       : static_cast<double>(n) / kPowers[fraction_digits];
     }
     p.end = end;
     return p;
 }
 
-// A number: "$", ".", a digit or a backslash at t.
+// A real operand ending at `end`, or a percentage where a share is meant.
+inline int evaluation::push_float(int t, long double x, int end, bool share) {
+    if (share && text()[end] == '%') return push_real(t, x, end + 1, type_percent);
+    return push_real(t, x, end);
+}
+
+// A number: "$", ".", a digit or a backslash at t. Plain decimals are read here;
+// every other number goes to the general rule, kept apart so that this common
+// way stays short.
 int evaluation::scan_number(int t, bool expect_operand, bool after_arith) {
+    const plain_number p = read_plain_number(text(), t, c_.options);
+    if (p.end == 0) return scan_number_by_rule(t, expect_operand && after_arith);
+    if (!p.real) return push_integer(t, p.integer, p.end);
+    const bool share = expect_operand && after_arith;
+    if (!p.suffix) return push_float(t, p.value, p.end, share);
+    int end = p.end;
+    const long double x = read_suffix(p.value, end);
+    return push_float(t, x, end, share);
+}
+
+// The general rule: the integer and the float reading, the longer one wins.
+int evaluation::scan_number_by_rule(int t, bool share) {
     const char* s = text();
     const char c = s[t];
-    // A real operand ending at `end`, or a percentage where a share is meant.
-    auto push_float = [&](long double x, int end) {
-        if (expect_operand && after_arith && s[end] == '%')
-            return push_real(t, x, end + 1, type_percent);
-        return push_real(t, x, end);
-    };
-    if (const plain_number p = read_plain_number(s, t, c_.options); p.end != 0) {
-        if (!p.real) return push_integer(t, p.integer, p.end);
-        if (!p.suffix) return push_float(p.value, p.end);
-        int end = p.end;
-        const long double x = read_suffix(p.value, end);
-        return push_float(x, end);
-    }
     // The integer reading.
     bool integer_failed = false;
     int64_t v = 0;
@@ -379,7 +388,7 @@ int evaluation::scan_number(int t, bool expect_operand, bool after_arith) {
         return tok_error;
     }
     if (!integer_failed && integer_end >= float_end) return push_integer(t, v, integer_end);
-    return push_float(x, float_end);
+    return push_float(t, x, float_end, share);
 }
 
 // "#" where an operand is expected: the diameter in millimetres of that American
