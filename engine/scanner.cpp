@@ -5,6 +5,7 @@
 
 #include "engine/char_classes.h"
 #include "engine/evaluation.h"
+#include "engine/symbol_names.h"
 #include "engine/text_buffers.h"
 #include "engine/tokens.h"
 #include "platform/codepage.h"
@@ -127,14 +128,15 @@ int evaluation::push_text(int t, const char* chars, int length, int end) {
 int evaluation::scan_name(int t) {
     const char* s = text();
     int end = t;
-    while (is_name_char(s[end])) ++end;
+    uint32_t hash = 0;  // hashed while read: one pass over the name
+    while (is_name_char(s[end])) hash = hash_step(hash, s[end++]);
     if (end == t) {
         c_.set_error(t, "Bad character");
         return tok_error;
     }
     c_.cursor_ = end;
     const auto length = static_cast<size_t>(end - t);
-    symbol* sym = c_.find_symbol(s + t, length);
+    symbol* sym = c_.find_symbol(s + t, length, hash);
     if (!sym) sym = c_.add_symbol(kind_variable, s + t, length, nullptr);
     value* v = push(end - 1);
     if (!v) return tok_error;
