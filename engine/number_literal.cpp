@@ -313,7 +313,8 @@ static plain_number read_plain_number(const char* s, int t, uint32_t options) {
 }
 
 // A real operand ending at `end`, or a percentage where a share is meant.
-inline int evaluation::push_float(int t, long double x, int end, bool share) {
+template <class Real>
+inline int evaluation::push_float(int t, Real x, int end, bool share) {
     if (share && text()[end] == '%') return push_real(t, x, end + 1, type_percent);
     return push_real(t, x, end);
 }
