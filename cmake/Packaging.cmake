@@ -23,8 +23,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${CPACK_PACKAGE_CONTACT})
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# tovak's output pane is laid out for Liberation Mono.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation)
+# tovak's output pane is laid out for Liberation Mono; Pemrix shows control
+# characters with FreeSans's Control Pictures.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, fonts-freefont-ttf")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 

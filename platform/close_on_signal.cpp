@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <iterator>
 
 namespace platform {
 namespace {
@@ -19,6 +20,9 @@ constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 // The pipe's write end, for the handler; -1 until set up.
 volatile sig_atomic_t write_end = -1;
+
+// The signals whose handler is ours (not those ignored from the start).
+bool handled[std::size(kSignals)] = {};
 
 void on_signal(int number) {
     const int saved = errno;
@@ -53,7 +57,8 @@ bool close_on_signals(QWidget* window) {
                          while (read(read_end, bytes, sizeof bytes) > 0) {
                          }
                          // Once: a second signal takes its default action.
-                         for (int number : kSignals) ::signal(number, SIG_DFL);
+                         for (std::size_t i = 0; i < std::size(kSignals); ++i)
+                             if (handled[i]) ::signal(kSignals[i], SIG_DFL);
                          notifier->setEnabled(false);
                          close_window(window);
                      });
@@ -63,11 +68,12 @@ bool close_on_signals(QWidget* window) {
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     bool ok = true;
-    for (int number : kSignals) {
+    for (std::size_t i = 0; i < std::size(kSignals); ++i) {
         // A signal ignored from the start (nohup, a background job) stays ignored.
         struct sigaction old {};
-        if (sigaction(number, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
-        ok = sigaction(number, &action, nullptr) == 0 && ok;
+        if (sigaction(kSignals[i], nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
+        handled[i] = sigaction(kSignals[i], &action, nullptr) == 0;
+        ok = handled[i] && ok;
     }
     return ok;
 }

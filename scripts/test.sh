@@ -1,8 +1,8 @@
 #!/bin/sh
 # Builds and runs every test: a Release build (the one users make, with clang-tidy
-# over its sources and its Debian package checked by lintian), a build under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and a short libFuzzer run of
-# every fuzz target. Compiler warnings stop every build here.
+# over its sources, clang-format over every file, and its Debian package checked
+# by lintian), a build under AddressSanitizer and UndefinedBehaviorSanitizer, and
+# a short libFuzzer run of every fuzz target. Compiler warnings stop every build.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -15,6 +15,7 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOVAK_WERROR=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 scripts/tidy.sh build
+scripts/format-check.sh
 (cd build && rm -f ./*.deb && cpack -G DEB >/dev/null)
 lintian --fail-on error build/tovak_*.deb
 

@@ -34,7 +34,7 @@ constexpr int kBufferSize = static_cast<int>(kMaxText) + 1;
 // The characters of the boxes that the code page lacks, where they stand.
 struct MissingCharacters {
     std::vector<FaultMark> marks;
-    std::vector<char32_t> distinct;  // in the order of their first appearance
+    std::vector<codepage::Unrepresentable> distinct;  // in the order of their first appearance
 };
 
 // A box text as the engine reads it: the code page's bytes (a stray byte as it
@@ -48,29 +48,13 @@ std::string EngineText(const std::string& utf8, Box box, MissingCharacters& miss
         const std::size_t position = lacking.column - 1;  // one byte per character
         if (position >= text.size()) break;
         missing.marks.push_back({box, {static_cast<int>(position), 1}});
-        if (std::find(missing.distinct.begin(), missing.distinct.end(), lacking.code_point) ==
-            missing.distinct.end())
-            missing.distinct.push_back(lacking.code_point);
+        if (std::none_of(missing.distinct.begin(), missing.distinct.end(),
+                         [&](const codepage::Unrepresentable& seen) {
+                             return seen.code_point == lacking.code_point;
+                         }))
+            missing.distinct.push_back(lacking);
     }
     return text;
-}
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | c >> 6);
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | c >> 12);
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | c >> 18);
-        out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 // "Code page 1252 lacks Ω (U+03A9) and ж (U+0436): they cannot take part in
@@ -81,8 +65,8 @@ std::string MissingMessage(const MissingCharacters& missing, Mode mode) {
     const std::size_t named = std::min(missing.distinct.size(), kNamed);
     for (std::size_t i = 0; i < named; ++i) {
         if (i > 0) message += i + 1 == named && named == missing.distinct.size() ? " and " : ", ";
-        AppendUtf8(message, missing.distinct[i]);
-        message += text_printf(" (U+%04X)", static_cast<unsigned>(missing.distinct[i]));
+        message += missing.distinct[i].utf8;
+        message += text_printf(" (U+%04X)", static_cast<unsigned>(missing.distinct[i].code_point));
     }
     if (named < missing.distinct.size())
         message += text_printf(" and %zu more", missing.distinct.size() - named);

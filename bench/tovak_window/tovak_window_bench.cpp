@@ -1,7 +1,10 @@
 // One keystroke in tovak's window, whole: the key event into the input line, the
 // evaluation, the lines built and laid out, and what changed repainted. Runs on Qt's
 // offscreen platform; each keystroke is timed on its own, and the counters give
-// the median and the worst keystroke of the run.
+// the median and the worst keystroke of the run. Each run first types its input
+// a few times untimed, as a user has typed something before: the first keystrokes
+// after start also fill Qt's font and glyph caches and take the window's largest
+// buffers from the system, and the very first is reported on its own.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -78,7 +81,18 @@ void SetInput(TCalcForm& form, const std::string& text) {
     form.CBStr->lineEdit()->end(false);
 }
 
+constexpr int kWarmUpRounds = 3;
+
+// The first keystroke the process made, before any cache was warm.
+Sample coldFirst;
+bool coldFirstReported = false;
+
 void Report(benchmark::State& state, const std::vector<Sample>& samples) {
+    if (!coldFirstReported) {
+        state.counters["first_us"] = coldFirst.wall * 1e6;
+        state.counters["first_cpu_us"] = coldFirst.processor * 1e6;
+        coldFirstReported = true;
+    }
     std::vector<double> wall, processor;
     for (const Sample& s : samples) {
         wall.push_back(s.wall);
@@ -97,6 +111,13 @@ void Report(benchmark::State& state, const std::vector<Sample>& samples) {
 void TypeWhole(benchmark::State& state, const std::string& text) {
     TCalcForm& form = SharedWindow().form;
     SetInput(form, "");
+    for (int round = 0; round < kWarmUpRounds; ++round) {
+        for (size_t i = 0; i < text.size(); ++i) {
+            const Sample sample = Keystroke(form, text[i]);
+            if (i == 0 && !coldFirstReported && coldFirst.wall == 0) coldFirst = sample;
+        }
+        SetInput(form, "");
+    }
     std::vector<Sample> samples;
     size_t next = 0;
     for (auto _ : state) {
@@ -116,6 +137,11 @@ void TypeWhole(benchmark::State& state, const std::string& text) {
 // The last keystroke of text, over and over.
 void TypeLast(benchmark::State& state, const std::string& text) {
     TCalcForm& form = SharedWindow().form;
+    for (int round = 0; round < kWarmUpRounds; ++round) {
+        SetInput(form, text.substr(0, text.size() - 1));
+        const Sample warm = Keystroke(form, text.back());
+        if (!coldFirstReported && coldFirst.wall == 0) coldFirst = warm;
+    }
     std::vector<Sample> samples;
     for (auto _ : state) {
         SetInput(form, text.substr(0, text.size() - 1));

@@ -187,7 +187,9 @@ bool other_bases_decide(u64 n) {
     return n < 4759123141u ? other_bases(n, bases_32) : other_bases(n, bases_64);
 }
 
-bool miller_rabin(u64 n) { return base2_round(n) && other_bases_decide(n); }
+bool miller_rabin(u64 n) {
+    return base2_round(n) && other_bases_decide(n);
+}
 
 // --- Searching upward ----------------------------------------------------------
 // Odd candidates are sieved a window at a time by the odd primes below 1024
@@ -196,7 +198,7 @@ bool miller_rabin(u64 n) { return base2_round(n) && other_bases_decide(n); }
 // survivor that passes every base is the answer.
 
 constexpr int sieve_limit = 1024;
-constexpr int window = 256;  // odd candidates per window
+constexpr int window = 256;     // odd candidates per window
 constexpr int batch_lanes = 8;  // enough independent squarings to keep the multiplier busy
 
 constexpr auto sieve_primes = [] {

@@ -18,8 +18,12 @@
 
 static const double PI_D = 3.141592653589793;
 
-static void ld(const char* what, long double x) { printf("%-28s %La  (%.21Lg)\n", what, x, x); }
-static void d(const char* what, double x) { printf("%-28s %a  (%.17g)\n", what, x, x); }
+static void ld(const char* what, long double x) {
+    printf("%-28s %La  (%.21Lg)\n", what, x, x);
+}
+static void d(const char* what, double x) {
+    printf("%-28s %a  (%.17g)\n", what, x, x);
+}
 
 /* Degrees: (double pi * x) * (extended 1/180), all extended. */
 static long double deg(long double x) {
@@ -38,10 +42,14 @@ static long double as_erf(long double x) {
     long double t = 1.0L / (1.0L + p * y);
     long double E = expl((-y) * y);
     long double poly = a5 * t;
-    poly = poly + a4; poly = poly * t;
-    poly = poly + a3; poly = poly * t;
-    poly = poly + a2; poly = poly * t;
-    poly = poly + a1; poly = poly * t;
+    poly = poly + a4;
+    poly = poly * t;
+    poly = poly + a3;
+    poly = poly * t;
+    poly = poly + a2;
+    poly = poly * t;
+    poly = poly + a1;
+    poly = poly * t;
     return s * (1.0L - poly * E);
 }
 
@@ -56,8 +64,16 @@ static double ee(int N, long double x) {
     long double tenth = (double)0.1;
     double m = (double)fabsl(x);
     int e = 0;
-    while (m >= 1) { long double p = m * tenth; m = (double)p; e++; }
-    while (m < 1) { long double p = m * 10.0L; m = (double)p; e--; }
+    while (m >= 1) {
+        long double p = m * tenth;
+        m = (double)p;
+        e++;
+    }
+    while (m < 1) {
+        long double p = m * 10.0L;
+        m = (double)p;
+        e--;
+    }
     double v;
     if (N <= 192) {
         long double kk = (long double)log10(m) * N + 0.5L;
@@ -76,7 +92,10 @@ static double ee(int N, long double x) {
             long double a = (long double)ln10 * j / N;
             double vj = exp((double)a);
             long double dd = fabsl((long double)vj - m);
-            if (j == 0 || dd <= bestd) { best = j; bestd = dd; }
+            if (j == 0 || dd <= bestd) {
+                best = j;
+                bestd = dd;
+            }
         }
         long double a = (long double)ln10 * best / N;
         double vj = exp((double)a);
@@ -91,14 +110,19 @@ static double ee(int N, long double x) {
 static long long utc(int y, int mo, int da, int h, int mi, int s) {
     struct tm t;
     memset(&t, 0, sizeof t);
-    t.tm_year = y - 1900; t.tm_mon = mo - 1; t.tm_mday = da;
-    t.tm_hour = h; t.tm_min = mi; t.tm_sec = s;
+    t.tm_year = y - 1900;
+    t.tm_mon = mo - 1;
+    t.tm_mday = da;
+    t.tm_hour = h;
+    t.tm_min = mi;
+    t.tm_sec = s;
     return (long long)timegm(&t);
 }
 
-static int trial_division_prime(int64_t n) {  /* odd n >= 5 */
+static int trial_division_prime(int64_t n) { /* odd n >= 5 */
     int64_t L = (int64_t)sqrt((double)n) + 1;
-    for (int64_t i = 3; i <= L; i += 2) if (n % i == 0) return 0;
+    for (int64_t i = 3; i <= L; i += 2)
+        if (n % i == 0) return 0;
     return 1;
 }
 
@@ -115,10 +139,19 @@ int main(int argc, char** argv) {
     ld("atan2(1,1)", atan2l(1, 1));
     ld("pi/4 ext", 3.14159265358979323846264338327950288L / 4);
     puts("-- hyperbolic");
-    { long double e2 = expl(2.0L); ld("ctanh(1)", (e2 + 1) / (e2 - 1)); }
-    { double r = sqrt((double)(0.5L * 0.5L + 1)); ld("arsh(0.5)", logl(0.5L + r)); }
+    {
+        long double e2 = expl(2.0L);
+        ld("ctanh(1)", (e2 + 1) / (e2 - 1));
+    }
+    {
+        double r = sqrt((double)(0.5L * 0.5L + 1));
+        ld("arsh(0.5)", logl(0.5L + r));
+    }
     /* negative arguments: the formula at -x, negated */
-    { double r = sqrt((double)(0.5L * 0.5L + 1)); ld("arsh(-0.5)", logl(-0.5L + r)); }
+    {
+        double r = sqrt((double)(0.5L * 0.5L + 1));
+        ld("arsh(-0.5)", logl(-0.5L + r));
+    }
     ld("asinh(1e9) libm", asinhl(1e9L));
     ld("asinh(1e100) libm", asinhl(1e100L));
     ld("asinh(1e200) libm", asinhl(1e200L));
@@ -154,11 +187,17 @@ int main(int argc, char** argv) {
     puts("-- wire gauges");
     d("sswg(0) 8.23", pow(8.23, 2) * PI_D * 0.25);
     d("sswg(50) 0.0254", pow(0.0254, 2) * PI_D * 0.25);
-    { long double ex = (long double)(double)2.1104 - (long double)(double)0.11594 * 36;
-      double a = exp((double)ex); d("awg(36)", a); d("sawg(36)", pow(a, 2) * PI_D * 0.25); }
-    { long double k = 8.6251509401414524754183198205968604L;
-      ld("aawg(1)", ((long double)(double)2.1104 - log(1.0)) * k);
-      ld("aawg(0.5)", ((long double)(double)2.1104 - log(0.5)) * k); }
+    {
+        long double ex = (long double)(double)2.1104 - (long double)(double)0.11594 * 36;
+        double a = exp((double)ex);
+        d("awg(36)", a);
+        d("sawg(36)", pow(a, 2) * PI_D * 0.25);
+    }
+    {
+        long double k = 8.6251509401414524754183198205968604L;
+        ld("aawg(1)", ((long double)(double)2.1104 - log(1.0)) * k);
+        ld("aawg(0.5)", ((long double)(double)2.1104 - log(0.5)) * k);
+    }
     d("cs(2)", pow(2.0, 2) * PI_D * 0.25);
     d("cs(0.1)", pow(0.1, 2) * PI_D * 0.25);
     d("acs(1)", sqrt(1.0 * 4 * (1 / PI_D)));
@@ -166,12 +205,13 @@ int main(int argc, char** argv) {
     /* aswg ties: the midpoints of neighbouring diameters whose two distances
      * come out equal in double. */
     {
-        static const double T[] = {12.7, 11.786, 10.973, 10.16, 9.449, 8.839, 8.23, 7.62, 7.01,
-            6.401, 5.893, 5.385, 4.877, 4.47, 4.064, 3.658, 3.251, 2.946, 2.642, 2.337, 2.032,
-            1.829, 1.626, 1.422, 1.219, 1.016, 0.914, 0.813, 0.711, 0.61, 0.559, 0.508, 0.4572,
-            0.4166, 0.3759, 0.3454, 0.315, 0.2946, 0.2743, 0.254, 0.2337, 0.2134, 0.193, 0.1727,
-            0.1524, 0.1321, 0.1219, 0.1118, 0.1016, 0.0914, 0.0813, 0.0711, 0.061, 0.0508,
-            0.0406, 0.0305, 0.0254};
+        static const double T[] = {
+            12.7,   11.786, 10.973, 10.16,  9.449,  8.839,  8.23,   7.62,   7.01,   6.401,
+            5.893,  5.385,  4.877,  4.47,   4.064,  3.658,  3.251,  2.946,  2.642,  2.337,
+            2.032,  1.829,  1.626,  1.422,  1.219,  1.016,  0.914,  0.813,  0.711,  0.61,
+            0.559,  0.508,  0.4572, 0.4166, 0.3759, 0.3454, 0.315,  0.2946, 0.2743, 0.254,
+            0.2337, 0.2134, 0.193,  0.1727, 0.1524, 0.1321, 0.1219, 0.1118, 0.1016, 0.0914,
+            0.0813, 0.0711, 0.061,  0.0508, 0.0406, 0.0305, 0.0254};
         for (int i = 1; i < 57; i++) {
             double mid = (T[i - 1] + T[i]) / 2;
             if (fabs(T[i] - mid) == fabs(T[i - 1] - mid))

@@ -1,6 +1,7 @@
 // Pemrix's window under Openbox, driven by real key events: the match coloured
 // in the source box and its rows, the layout, the no-match state, and text
-// outside the code page kept through the INI file with the window's place.
+// outside the code page kept through the INI file with the window's place, and
+// saved when the program is told to stop.
 //
 // Each run uses a copy of the program in the scratch home, so its INI file
 // (beside the executable) is the test's own.
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QImage>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -178,6 +180,39 @@ TEST_F(PemrixWindow, TextOutsideTheCodePageAndThePlaceSurviveARestart) {
     EXPECT_EQ(again.width, first.width);
     ASSERT_TRUE(ClosePemrix(window));
     EXPECT_NE(IniText().find(saved), std::string::npos) << IniText();
+}
+
+// Text typed on the keyboard, code page or not, is what the file keeps when the
+// program is told to stop (the desktop logging out, kill, Ctrl+C in a terminal).
+TEST_F(PemrixWindow, StopSignalsSaveWhatWasTyped) {
+    const QColor fault(0xffcdd2);  // the background of characters the code page lacks
+    const std::string typed = "\u03A9mega \u0436", pattern = "\u0436";
+    for (int signal_number : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal_number);
+        std::filesystem::remove(Ini());
+        const XWindow window = StartPemrix();
+        ASSERT_NE(window, 0u) << run().StandardError();
+        TypeText(display(), typed);
+        Area marked;
+        ASSERT_TRUE(WaitUntil([&] {
+            marked = AreaOf(Screenshot(display(), window), fault);
+            return marked.pixels > 0;
+        }));
+        // The last key marks the pattern box below too: every key has been handled.
+        PressKeysym(display(), XK_Tab);
+        TypeText(display(), pattern);
+        ASSERT_TRUE(WaitUntil([&] {
+            return AreaOf(Screenshot(display(), window), fault).box.bottom() >
+                   marked.box.bottom() + marked.box.height();
+        }));
+        ASSERT_TRUE(run().Signal(signal_number));
+        EXPECT_EQ(run().WaitForExit(std::chrono::seconds(10)), 0) << run().StandardError();
+        const std::string ini = IniText();
+        EXPECT_NE(ini.find("[REC_SRC]\nText=\xEF\xBB\xBF" + typed + "\n"), std::string::npos)
+            << ini;
+        EXPECT_NE(ini.find("[REC_FIND]\nText=\xEF\xBB\xBF" + pattern + "\n"), std::string::npos)
+            << ini;
+    }
 }
 
 }  // namespace

@@ -13,13 +13,13 @@
 
 namespace {
 
-using pemrix::Mode;
-using pemrix::RecomputeInput;
-using pemrix::RecomputeView;
 using pemrix::Box;
 using pemrix::FaultKind;
 using pemrix::GroupSpan;
 using pemrix::MatchState;
+using pemrix::Mode;
+using pemrix::RecomputeInput;
+using pemrix::RecomputeView;
 
 // The 18 captions as the window shows them, written out.
 const char* const kShownCaptions[pemrix::kRowCount] = {

@@ -310,11 +310,16 @@ TEST(IniFileDamaged, VeryLongLines) {
     // Many short lines and many sections.
     std::string many;
     for (int i = 0; i < 100000; ++i)
-        many.append("[s").append(std::to_string(i)).append("]\nk=").append(std::to_string(i)).append("\n");
+        many.append("[s")
+            .append(std::to_string(i))
+            .append("]\nk=")
+            .append(std::to_string(i))
+            .append("\n");
     ini::file g("unused", many);
     for (int i = 0; i < 100000; i += 997)
         EXPECT_EQ(g.read_integer(std::string("S").append(std::to_string(i)), "K", -1), i);
-    for (int i = 0; i < 100000; i += 997) g.write_integer(std::string("s").append(std::to_string(i)), "k2", i);
+    for (int i = 0; i < 100000; i += 997)
+        g.write_integer(std::string("s").append(std::to_string(i)), "k2", i);
     EXPECT_EQ(g.read_integer("s99700", "k2", -1), 99700);
     EXPECT_EQ(g.read_integer("s99701", "k2", -1), -1);
     EXPECT_EQ(g.read_integer("s99701", "k", -1), 99701);

@@ -24,19 +24,21 @@ static long double nudge(long double r) {
     return r;
 }
 
-static void* next(const char* name) { return dlsym(RTLD_NEXT, name); }
+static void* next(const char* name) {
+    return dlsym(RTLD_NEXT, name);
+}
 
-#define ONE(name, exact)                                             \
-    long double name(long double x) {                                \
-        static long double (*f)(long double);                        \
-        if (!f) f = (long double (*)(long double))next(#name);       \
-        return (exact) ? f(x) : nudge(f(x));                         \
+#define ONE(name, exact)                                       \
+    long double name(long double x) {                          \
+        static long double (*f)(long double);                  \
+        if (!f) f = (long double (*)(long double))next(#name); \
+        return (exact) ? f(x) : nudge(f(x));                   \
     }
-#define TWO(name, exact)                                                   \
-    long double name(long double y, long double x) {                       \
-        static long double (*f)(long double, long double);                 \
+#define TWO(name, exact)                                                    \
+    long double name(long double y, long double x) {                        \
+        static long double (*f)(long double, long double);                  \
         if (!f) f = (long double (*)(long double, long double))next(#name); \
-        return (exact) ? f(y, x) : nudge(f(y, x));                         \
+        return (exact) ? f(y, x) : nudge(f(y, x));                          \
     }
 
 ONE(logl, 0)
