@@ -29,8 +29,12 @@ calculator::~calculator() {
 }
 
 symbol* calculator::find_symbol(const char* name, size_t length) const {
+    return find_symbol(name, length, hash_name(name, length));
+}
+
+symbol* calculator::find_symbol(const char* name, size_t length, uint32_t hash) const {
     const bool ignore_case = (options & option_ignore_case) != 0;
-    for (symbol* s = buckets_[hash_name(name, length) % bucket_count]; s; s = s->next)
+    for (symbol* s = buckets_[hash % bucket_count]; s; s = s->next)
         if (same_name(s->name, name, length, ignore_case)) return s;
     return nullptr;
 }

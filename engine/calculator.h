@@ -187,6 +187,8 @@ class calculator {
   private:
     friend class evaluation;
     symbol* find_symbol(const char* name, size_t length) const;
+    // The same, with hash_name of the name computed already.
+    symbol* find_symbol(const char* name, size_t length, uint32_t hash) const;
     symbol* add_symbol(int kind, const char* name, size_t length, routine_address routine);
 
     value stack_[stack_size];

@@ -2,6 +2,8 @@
 // locale, whatever locale the process has set.
 #pragma once
 
+#include <array>
+
 // White space as isspace sees it in the C locale.
 inline constexpr bool is_c_space(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
@@ -25,8 +27,15 @@ inline constexpr int hex_value(char c) {
     return -1;
 }
 
-// Characters of a name: ASCII letters and digits, "@", "_" and "?".
+// Characters of a name: ASCII letters and digits, "@", "_" and "?". Looked up
+// in a table: the scanner asks for every character of every name.
+inline constexpr auto kNameChars = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 256; ++c)
+        table[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                   c == '@' || c == '_' || c == '?';
+    return table;
+}();
 inline constexpr bool is_name_char(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || is_digit(c) || c == '@' ||
-           c == '_' || c == '?';
+    return kNameChars[static_cast<unsigned char>(c)];
 }

@@ -236,7 +236,6 @@ evaluation::step evaluation::call_function() {
 // Success: slot 0 is the result; with option 0x8 it is also kept as "@<n>".
 long double evaluation::finish(int64_t* out) {
     value& r = c_.stack_[0];
-    const long double result = as_float(r);
     if (out) *out = as_integer(r);
     if (c_.options & option_history) {
         ++c_.history_count;
@@ -252,5 +251,6 @@ long double evaluation::finish(int64_t* out) {
     } else if (c_.result_text[0]) {
         std::memset(c_.result_text, 0, calculator::text_size);
     }
-    return result;
+    // Read last, so that the 80-bit result need not wait in memory across the calls above.
+    return as_float(r);
 }

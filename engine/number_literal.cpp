@@ -170,10 +170,13 @@ void evaluation::read_time(int t, long double& x, int& end, bool& range_error) {
     end = p;
 }
 
-// Scale letter, "da", binary size or (inch mode) inch sign at `end`. A float that
-// ended in "E" gave up an exponent without digits, so the "E" is the exa letter;
-// the character before `end` is looked at only when there is one.
-void evaluation::read_suffix(long double& x, int& end) {
+// Scale letter, "da", binary size or (inch mode) inch sign at `end`: the number
+// `x` with it applied. A float that ended in "E" gave up an exponent without
+// digits, so the "E" is the exa letter; the character before `end` is looked at
+// only when there is one. Inlined into its callers, as is the reading of the
+// digits, so that `x` stays in a register: the 80-bit type goes through memory
+// slowly.
+[[gnu::always_inline]] inline long double evaluation::read_suffix(long double x, int& end) {
     const char* s = text();
     if (end > 0 && s[end - 1] == 'E') --end;
     const char c = s[end];
@@ -189,21 +192,17 @@ void evaluation::read_suffix(long double& x, int& end) {
             ++end;
             if (s[end] == 'B') {
                 ++end;
-                x *= binary_size_of(c);
                 add_hint(hint_binary_size);
-                return;
+                return x * binary_size_of(c);
             }
-            read_suffix_digits(scale_of(c), x, end);
-            return;
+            return read_suffix_digits(scale_of(c), x, end);
         case 'd':
             ++end;
             if (s[end] == 'a') {
                 ++end;
-                read_suffix_digits(static_cast<long double>(10.0), x, end);
-            } else {
-                read_suffix_digits(static_cast<long double>(0.1), x, end);
+                return read_suffix_digits(static_cast<long double>(10.0), x, end);
             }
-            return;
+            return read_suffix_digits(static_cast<long double>(0.1), x, end);
         case 'k':
         case 'h':
         case 'D':
@@ -216,24 +215,22 @@ void evaluation::read_suffix(long double& x, int& end) {
         case 'a':
         case 'z':
         case 'y':
-        case 'R':
-            ++end;
-            read_suffix_digits(scale_of(c), x, end);
-            return;
+        case 'R': ++end; return read_suffix_digits(scale_of(c), x, end);
         case '"':
             if (c_.options & option_inch) {
                 ++end;
-                read_suffix_digits(static_cast<long double>(0.0254), x, end);
+                return read_suffix_digits(static_cast<long double>(0.0254), x, end);
             }
-            return;
-        default: return;
+            return x;
+        default: return x;
     }
 }
 
 // Up to three digits after a suffix continue the number: 4k7 is 4700.
-void evaluation::read_suffix_digits(long double unit, long double& x, int& end) {
+[[gnu::always_inline]] inline long double evaluation::read_suffix_digits(long double unit,
+                                                                         long double x, int& end) {
+    static constexpr long double kPowers[] = {1, 10, 100, 1000};
     const char* s = text();
-    constexpr long double kPowers[] = {1, 10, 100, 1000};
     int k = 0;
     int64_t q = 0;
     while (k < 3 && is_digit(s[end])) {
@@ -241,8 +238,8 @@ void evaluation::read_suffix_digits(long double unit, long double& x, int& end) 
         ++k;
         add_hint(hint_suffix_digits);
     }
-    x = x * unit + static_cast<long double>(q) * unit / kPowers[k];
     add_hint(hint_suffix);
+    return x * unit + static_cast<long double>(q) * unit / kPowers[k];
 }
 
 // A plain decimal number, the common case, read at once: digits alone (from 1
@@ -251,18 +248,21 @@ void evaluation::read_suffix_digits(long double unit, long double& x, int& end) 
 // neither continue the number nor start a degrees, time or suffix form, the
 // general rule decides the same way: digits alone end both readings together
 // and the integer wins (a forced float has no integer reading), and after a
-// "." the float reading goes further. `end` is 0 when the general rule must
-// decide.
+// "." the float reading goes further. A scale letter (or "d") that follows
+// extends the float reading past the integer's, so the number is then the
+// float reading with its suffix still to be read. `end` is 0 when the general
+// rule must decide.
 struct plain_number {
     int end = 0;
     bool real = false;
+    bool suffix = false;  // a scale letter or "d" at `end`; `real` is set
     int64_t integer = 0;
-    long double value = 0;
+    double value = 0;  // the float reading, kept narrow until it reaches its slot
 };
 
 static plain_number read_plain_number(const char* s, int t, uint32_t options) {
-    constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
-                                  1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
+                                         1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
     plain_number p;
     int end = t;
     uint64_t n = 0;
@@ -297,31 +297,46 @@ static plain_number read_plain_number(const char* s, int t, uint32_t options) {
         case ':': return p;
         default: break;
     }
-    if ((options & (option_suffixes | option_inch)) && (scale_of(s[end]) != 0 || s[end] == 'd'))
-        return p;
-    p.real = s[t + whole_digits] == '.' || (options & option_forced_float);
+    p.suffix =
+        (options & (option_suffixes | option_inch)) && (scale_of(s[end]) != 0 || s[end] == 'd');
+    p.real = p.suffix || s[t + whole_digits] == '.' || (options & option_forced_float);
     if (!p.real) {
         p.integer = static_cast<int64_t>(n);
     } else {
         if (n > uint64_t{1} << 53) return p;
-        p.value = static_cast<double>(n) / kPowers[fraction_digits];
+        // Without fraction digits the division by 1 would change nothing.
+        p.value = fraction_digits == 0 ? static_cast<double>(n)
+                                       : static_cast<double>(n) / kPowers[fraction_digits];
     }
     p.end = end;
     return p;
 }
 
-// A number: "$", ".", a digit or a backslash at t.
+// A real operand ending at `end`, or a percentage where a share is meant.
+template <class Real>
+inline int evaluation::push_float(int t, Real x, int end, bool share) {
+    if (share && text()[end] == '%') return push_real(t, x, end + 1, type_percent);
+    return push_real(t, x, end);
+}
+
+// A number: "$", ".", a digit or a backslash at t. Plain decimals are read here;
+// every other number goes to the general rule, kept apart so that this common
+// way stays short.
 int evaluation::scan_number(int t, bool expect_operand, bool after_arith) {
+    const plain_number p = read_plain_number(text(), t, c_.options);
+    if (p.end == 0) return scan_number_by_rule(t, expect_operand && after_arith);
+    if (!p.real) return push_integer(t, p.integer, p.end);
+    const bool share = expect_operand && after_arith;
+    if (!p.suffix) return push_float(t, p.value, p.end, share);
+    int end = p.end;
+    const long double x = read_suffix(p.value, end);
+    return push_float(t, x, end, share);
+}
+
+// The general rule: the integer and the float reading, the longer one wins.
+int evaluation::scan_number_by_rule(int t, bool share) {
     const char* s = text();
     const char c = s[t];
-    // A real operand ending at `end`, or a percentage where a share is meant.
-    auto push_float = [&](long double x, int end) {
-        if (expect_operand && after_arith && s[end] == '%')
-            return push_real(t, x, end + 1, type_percent);
-        return push_real(t, x, end);
-    };
-    if (const plain_number p = read_plain_number(s, t, c_.options); p.end != 0)
-        return p.real ? push_float(p.value, p.end) : push_integer(t, p.integer, p.end);
     // The integer reading.
     bool integer_failed = false;
     int64_t v = 0;
@@ -367,14 +382,14 @@ int evaluation::scan_number(int t, bool expect_operand, bool after_arith) {
     } else if (d == ':') {
         read_time(t, x, float_end, range_error);
     } else if (c_.options & (option_suffixes | option_inch)) {
-        read_suffix(x, float_end);
+        x = read_suffix(x, float_end);
     }
     if (integer_failed && range_error) {
         c_.set_error(t, "bad numeric constant");
         return tok_error;
     }
     if (!integer_failed && integer_end >= float_end) return push_integer(t, v, integer_end);
-    return push_float(x, float_end);
+    return push_float(t, x, float_end, share);
 }
 
 // "#" where an operand is expected: the diameter in millimetres of that American

@@ -73,6 +73,22 @@ bool evaluation::apply_binary(int op) {
     value& a = c_.stack_[c_.stack_count_ - 2];
     const value& b = c_.stack_[c_.stack_count_ - 1];
     --c_.stack_count_;
+    // Sums, differences and products of two plain numbers, the common case, at
+    // once: what `arithmetic` computes for them.
+    if ((op == tok_add || op == tok_subtract || op == tok_multiply) && a.type <= type_real &&
+        b.type <= type_real) {
+        if ((a.type | b.type) == type_integer) {
+            a.integer = op == tok_add        ? wrapping_add(a.integer, b.integer)
+                        : op == tok_subtract ? wrapping_subtract(a.integer, b.integer)
+                                             : wrapping_multiply(a.integer, b.integer);
+        } else {
+            const long double x = as_float(a);
+            const long double y = as_float(b);
+            a.real = op == tok_add ? x + y : op == tok_subtract ? x - y : x * y;
+            a.type = type_real;
+        }
+        return true;
+    }
     switch (op) {
         case tok_sequence: return sequence(a, b);
         case tok_assign: return assign(a, b);

@@ -5,6 +5,7 @@
 
 #include "engine/char_classes.h"
 #include "engine/evaluation.h"
+#include "engine/symbol_names.h"
 #include "engine/text_buffers.h"
 #include "engine/tokens.h"
 #include "platform/codepage.h"
@@ -107,40 +108,6 @@ int evaluation::next_token(bool expect_operand, bool after_arith) {
     }
 }
 
-value* evaluation::push(int position) {
-    if (c_.stack_count_ >= calculator::stack_size) {
-        c_.set_error(position, "stack overflow");
-        return nullptr;
-    }
-    value* v = &c_.stack_[c_.stack_count_++];
-    v->variable = nullptr;
-    return v;
-}
-
-// A fresh integer operand; `end` becomes the cursor.
-int evaluation::push_integer(int t, int64_t n, int end) {
-    value* v = push(t);
-    if (!v) return tok_error;
-    v->type = type_integer;
-    v->integer = n;
-    v->real = 0;
-    release_text(c_.spare_texts_, v->text);
-    v->end = c_.cursor_ = end;
-    return tok_operand;
-}
-
-// A fresh real (or, with type_percent, percentage) operand; `end` becomes the cursor.
-int evaluation::push_real(int t, long double x, int end, uint8_t type) {
-    value* v = push(t);
-    if (!v) return tok_error;
-    v->type = type;
-    v->integer = 0;
-    v->real = x;
-    release_text(c_.spare_texts_, v->text);
-    v->end = c_.cursor_ = end;
-    return tok_operand;
-}
-
 // A text literal of `length` characters (at most 255); `end` becomes the cursor.
 int evaluation::push_text(int t, const char* chars, int length, int end) {
     value* v = push(t);
@@ -161,14 +128,15 @@ int evaluation::push_text(int t, const char* chars, int length, int end) {
 int evaluation::scan_name(int t) {
     const char* s = text();
     int end = t;
-    while (is_name_char(s[end])) ++end;
+    uint32_t hash = 0;  // hashed while read: one pass over the name
+    while (is_name_char(s[end])) hash = hash_step(hash, s[end++]);
     if (end == t) {
         c_.set_error(t, "Bad character");
         return tok_error;
     }
     c_.cursor_ = end;
     const auto length = static_cast<size_t>(end - t);
-    symbol* sym = c_.find_symbol(s + t, length);
+    symbol* sym = c_.find_symbol(s + t, length, hash);
     if (!sym) sym = c_.add_symbol(kind_variable, s + t, length, nullptr);
     value* v = push(end - 1);
     if (!v) return tok_error;

@@ -49,6 +49,8 @@ inline void copy_value(char*& spares, value& to, const value& from) {
     to.variable = from.variable;
     to.end = from.end;
     to.integer = from.integer;
-    to.real = from.real;
+    // Copied as bytes: the x87 unit would copy the same bits, but the load that
+    // reads a value it stored must wait until the store has left the processor.
+    std::memcpy(&to.real, &from.real, sizeof to.real);
     set_text(spares, to.text, from.text);
 }

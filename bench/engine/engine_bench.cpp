@@ -49,6 +49,9 @@ const std::vector<bench_input>& inputs() {
         {"arithmetic", "2+3*4", "2+3*4"},
         {"parentheses", "(1+2)*(3+4)/(5-6)", "(1+2)*(3+4)/(5-6)"},
         {"calls", "sin(0.5)*cos(0.25)+sqrt(2)", "sin(0.5)*cos(0.25)+sqrt(2)"},
+        // The same calls at the cost of arithmetic: "calls" less this is the time
+        // of the library's sine and cosine.
+        {"cheap_calls", "abs(0.5)*abs(0.25)+sqrt(2)", "abs(0.5)*abs(0.25)+sqrt(2)"},
         {"gauss", "exp(-0.5*0.5)/sqrt(2*3.14159265)", "exp(-0.5*0.5)/sqrt(2*3.14159265)"},
         {"resistors", "1/(1/4700+1/10000)", "1/(1/4700+1/10000)"},
         {"variables", "x*y+z/2", "x*y+z/2"},

@@ -100,10 +100,81 @@ TEST(Scanner, FloatLiterals) {
     for (const auto& c : cases) check(c);
 }
 
-// Plain decimals take a shorter way than other literals; they must read as
-// strtod reads them, whatever their digits, and forced-float digits too.
+// Scale letters and binary sizes with the multiplier the rules give each.
+struct scale_suffix {
+    const char* letters;
+    long double unit;
+    bool binary;  // a binary size: no digits follow
+};
+const scale_suffix kScaleSuffixes[] = {
+    {"Y", widened(1e24), false},
+    {"Z", widened(1e21), false},
+    {"P", widened(1e15), false},
+    {"T", widened(1e12), false},
+    {"G", widened(1e9), false},
+    {"M", widened(1e6), false},
+    {"K", widened(1e3), false},
+    {"k", widened(1e3), false},
+    {"h", 100, false},
+    {"D", 10, false},
+    {"da", 10, false},
+    {"d", widened(0.1), false},
+    {"c", widened(0.01), false},
+    {"m", widened(0.001), false},
+    {"u", widened(1e-6), false},
+    {"n", widened(1e-9), false},
+    {"p", widened(1e-12), false},
+    {"f", widened(1e-15), false},
+    {"a", widened(1e-18), false},
+    {"z", widened(1e-21), false},
+    {"y", widened(1e-24), false},
+    {"R", 1, false},
+    {"KB", 0x1p10L, true},
+    {"MB", 0x1p20L, true},
+    {"EB", 0x1p60L, true},
+    {"YB", 0x1p80L, true},
+};
+
+// Plain decimals take a shorter way than other literals, also when a scale
+// letter follows; they must read as strtod reads them, whatever their digits,
+// and forced-float digits too, and a suffix must apply its rule to that reading.
 TEST(Scanner, PlainDecimalsReadAsStrtodReadsThem) {
     std::mt19937 rng(11);
+    // `number` followed by a random suffix, up to three digits after it and
+    // sometimes a character that cannot follow a number.
+    auto check_suffixed = [&](const std::string& number) {
+        const scale_suffix& u = kScaleSuffixes[rng() % std::size(kScaleSuffixes)];
+        const long double x = std::strtod(number.c_str(), nullptr);
+        std::string literal = number + u.letters;
+        long double expected = x * u.unit;
+        uint32_t hints = hint_binary_size;
+        if (!u.binary) {
+            const int k = static_cast<int>(rng() % 4);
+            long double q = 0;
+            long double ten_power = 1;
+            for (int i = 0; i < k; ++i) {
+                const int d = static_cast<int>(rng() % 10);
+                literal += static_cast<char>('0' + d);
+                q = q * 10 + d;
+                ten_power *= 10;
+            }
+            expected = suffixed(x, u.unit, q, ten_power);
+            hints = hint_suffix | (k > 0 ? uint32_t{hint_suffix_digits} : 0u);
+        }
+        const bool spoiled = rng() % 4 == 0;
+        const std::string input = spoiled ? literal + ".k"[rng() % 2] : literal;
+        for (uint32_t options : {kSuffixes, kSuffixes | kForced | kInch, kInch}) {
+            const outcome r = evaluate(input, options);
+            if (spoiled) {
+                ASSERT_EQ(r.error, error_line("operator expected", literal.size())) << input;
+                continue;
+            }
+            ASSERT_EQ(r.error, "") << input;
+            ASSERT_EQ(r.value, expected) << input;
+            ASSERT_EQ(r.hints, hints) << input;
+            ASSERT_EQ(type_of(input, options), 'r') << input;
+        }
+    };
     for (int round = 0; round < 3000; ++round) {
         std::string digits;
         for (int i = 0, n = 1 + static_cast<int>(rng() % 19); i < n; ++i)
@@ -120,12 +191,16 @@ TEST(Scanner, PlainDecimalsReadAsStrtodReadsThem) {
                 << digits;
             ASSERT_EQ(type_of(digits, kForced), 'r') << digits;
         }
+        if (decimal != ".") check_suffixed(decimal);
+        check_suffixed(digits);
     }
     // Around 2^53, where one division is no longer exact.
     for (const char* decimal : {"9007199254740993.", "900719925474099.35", "9007199254740992.5"})
         EXPECT_EQ(evaluate(decimal).value, std::strtod(decimal, nullptr)) << decimal;
-    // A forced-float number is a share where an arithmetic operator precedes it.
+    // A forced-float number is a share where an arithmetic operator precedes it,
+    // also with a scale letter.
     EXPECT_EQ(evaluate("200+10%", kForced).value, 220);
+    EXPECT_EQ(evaluate("200+1D%", kSuffixes).value, 220);
 }
 
 TEST(Scanner, EscapesAndCharacters) {
