@@ -136,7 +136,7 @@ class TRegExp {
     void FindHints(bool starts_with_repetition);
 
     // Start-position analysis (regexpstart.cpp).
-    bool PrepareMatcher();
+    void PrepareMatcher();
     const std::uint64_t* SetBits(int node) const;
     bool AddOperandBytes(int node, std::uint64_t* bits) const;
     void FindStartBytes();
@@ -183,9 +183,10 @@ class TRegExp {
     unsigned char* emit_limit_ = nullptr;
     int set_count_ = 0;
 
-    // Matcher tables derived from the code once after compiling: set membership
-    // as bitmaps, node numbering for the failure memory, and the bytes that can
-    // begin a match. The first three live in the program's block, after the code.
+    // Matcher tables derived from the code after compiling: node numbering for
+    // the failure memory, the steps of the matcher and of the replay, set
+    // membership as bitmaps (all in the program's block, after the code), and
+    // the bytes that can begin a match.
     std::uint16_t* node_index_ = nullptr;  // code offset -> node number
     // code offset -> the node the matcher goes on with after that node (for
     // an RX_ALT: into its operand): the first that tests, consumes or

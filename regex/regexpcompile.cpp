@@ -100,12 +100,9 @@ struct TRegExp::Parsed {
 TRegExp::TRegExp(const char* pattern) {
     Compile(pattern);
     if (program_ == nullptr) return;
-    bool prepared = false;
     try {
-        prepared = PrepareMatcher();
+        PrepareMatcher();
     } catch (const std::bad_alloc&) {  // scratch for the start analysis
-    }
-    if (!prepared) {
         std::free(program_);
         program_ = nullptr;
         status_ = kOutOfMemory;

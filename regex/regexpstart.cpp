@@ -94,9 +94,9 @@ class NodeWalk {
 
 // Numbers the nodes, turns every set into a bitmap (in the tables that the
 // compiler sized by its count of nodes and sets, and cleared), and works out
-// the filters.
-// False when scratch for the analysis cannot be allocated.
-bool TRegExp::PrepareMatcher() {
+// the filters. Throws std::bad_alloc when scratch for the analysis cannot be
+// allocated.
+void TRegExp::PrepareMatcher() {
     const unsigned char* code = program_->code;
     int node = 0;
     int slot = 0;
@@ -112,7 +112,6 @@ bool TRegExp::PrepareMatcher() {
     FindRequiredNodes();
     key_byte_ = program_->first_char;
     if (literal_node_ != 0) key_byte_ = code[literal_node_ + kHeader + literal_length_ - 1];
-    return true;
 }
 
 // The step tables: for each node, where the matcher and the replay go on
