@@ -275,6 +275,9 @@ void file::save() const {
         fs::path resolved = fs::canonical(target, ec);
         if (!ec) target = resolved;
     }
+    // A file the user has write-protected stays as it is: replacing it by a new
+    // one would only need the folder's permission.
+    if (::access(target.c_str(), W_OK) != 0 && errno != ENOENT) throw write_error(path_);
     fs::path folder = target.parent_path();
     // A hidden sibling ".NAME.XXXXXX" for mkstemp, built by appending: GCC 12 at -O3
     // warns falsely (-Wrestrict) about "." + std::string.

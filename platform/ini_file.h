@@ -77,7 +77,8 @@ class file {
     // Writes text() to a new file in the same folder and renames it over the old
     // one, so the file on disk is always either the old or the new one whole.
     // A symbolic link is followed, a new file is made with the mode 0666 less the
-    // umask, an existing one keeps its mode. Throws write_error on any failure,
+    // umask, an existing one keeps its mode; an existing file that the process may
+    // not write (its own permission) is a failure. Throws write_error on any failure,
     // leaving the old file and the loaded state as they were.
     void save() const;
 

@@ -12,7 +12,8 @@ namespace pemrix {
 namespace {
 
 constexpr int kSavedItems = 10;
-constexpr std::size_t kMaxReadLength = 2047;
+// The boxes' own limit: what a box can hold comes back whole.
+constexpr std::size_t kMaxReadLength = kMaxText;
 
 constexpr char kType[] = "TYPE";
 
@@ -32,9 +33,16 @@ std::string ItemKey(int i) {
     return text_printf("Item_%i", i);
 }
 
-std::string ReadText(const ini::file& file, const char* section, const std::string& key) {
-    const std::string stored =
-        file.read_string(section, key, "", ini_text::stored_size(kMaxReadLength));
+// The text of a value, cut to what a box holds; a longer value (a hand edit)
+// adds a note that names it.
+std::string ReadText(const ini::file& file, const char* section, const std::string& key,
+                     std::vector<std::string>& notes) {
+    const std::string stored = file.read_string(section, key, "", std::string::npos);
+    const std::size_t characters = ini_text::character_count(stored);
+    if (characters > kMaxReadLength)
+        notes.push_back(text_printf("%s: [%s] %s holds %zu characters; only the first %zu are used",
+                                    file.path().c_str(), section, key.c_str(), characters,
+                                    kMaxReadLength));
     return ini_text::decode(stored, kMaxReadLength);
 }
 
@@ -83,7 +91,8 @@ bool RememberText(const std::string& text, std::vector<std::string>& items) {
     return true;
 }
 
-void LoadHistory(const std::string& path, HistoryState& state) {
+std::vector<std::string> LoadHistory(const std::string& path, HistoryState& state) {
+    std::vector<std::string> notes;
     const ini::file file(path);
     state.mode = ModeAfterSetting(state.mode, Mode::RegExp, file.read_bool(kType, "RegExp", true));
     state.mode = ModeAfterSetting(state.mode, Mode::Printf, file.read_bool(kType, "Printf", false));
@@ -91,12 +100,13 @@ void LoadHistory(const std::string& path, HistoryState& state) {
     state.calc = file.read_bool(kType, "Calc", true);
     for (const BoxSection& b : kBoxes) {
         HistoryBox& box = state.*b.box;
-        box.text = ReadText(file, b.section, "Text");
+        box.text = ReadText(file, b.section, "Text", notes);
         for (int i = 0; i < kSavedItems; ++i)
-            box.items.push_back(ReadText(file, b.section, ItemKey(i)));
+            box.items.push_back(ReadText(file, b.section, ItemKey(i), notes));
     }
     if (const std::optional<WindowPlacement> placement = ReadPlacement(file))
         state.placement = placement;
+    return notes;
 }
 
 void SaveHistory(const HistoryState& state, const std::string& path) {

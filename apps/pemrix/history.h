@@ -60,8 +60,9 @@ std::vector<std::string> ListedItems(const std::vector<std::string>& items);
 //   "Item_9" appended to its list, an absent one as an empty entry.
 // - the placement from "Left", "Top" and "Width" of "WINDOW", when all three are
 //   integers and the width is positive; otherwise it stays as it was.
-// Texts are read with at most 2047 characters.
-void LoadHistory(const std::string& path, HistoryState& state);
+// Texts are read with at most 4095 characters, what a box holds. Returns a note
+// for each value that was longer and has been cut, naming the file and the key.
+std::vector<std::string> LoadHistory(const std::string& path, HistoryState& state);
 
 // Writes state into the file at path, keeping every line it does not write:
 // "RegExp", "Scanf", "Printf", "Calc" in this order, then for each box its "Text"

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "apps/pemrix/application_setup.h"
 #include "apps/pemrix/box_formats.h"
@@ -354,7 +355,10 @@ void TPemrixFrm::LoadHistory() {
     state.expr.items.clear();
     state.replace.items.clear();
     state.placement.reset();
-    pemrix::LoadHistory(QFile::encodeName(iniPath_).toStdString(), state);
+    // A value longer than a box holds is cut: say so where the user started us.
+    for (const std::string& note :
+         pemrix::LoadHistory(QFile::encodeName(iniPath_).toStdString(), state))
+        std::fprintf(stderr, "Pemrix: %s\n", note.c_str());
     ApplyHistoryState(state);
 }
 

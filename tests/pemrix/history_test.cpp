@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -193,15 +194,51 @@ TEST_F(HistoryTest, OldFilesReadAsBefore) {
     EXPECT_FALSE(state.placement.has_value());
 }
 
-TEST_F(HistoryTest, TextsAreReadBackWithAtMost2047Characters) {
-    HistoryState saved;
-    saved.source.text = std::string(3000, 'a');
+// A text comes back whole up to the 4095 characters a box holds; a longer one
+// (only a hand edit makes it) is cut there, with a note naming the file and key.
+TEST_F(HistoryTest, TextsAreReadBackWithAtMost4095Characters) {
     std::string cyrillic;  // two bytes a character in UTF-8
-    for (int i = 0; i < 3000; ++i) cyrillic += "\u0436";
-    saved.expr.text = cyrillic;
+    for (int i = 0; i < 4096; ++i) cyrillic += "\u0436";
+    for (const std::size_t length : {2047u, 2048u, 4095u, 4096u, 6000u}) {
+        SCOPED_TRACE(length);
+        HistoryState saved;
+        saved.source.text = std::string(length, 'a');
+        saved.source.items = {std::string(length, 'b') + "\n"};  // escaped: a longer value
+        saved.expr.text = cyrillic.substr(0, 2 * std::min<std::size_t>(length, 4096));
+        pemrix::SaveHistory(saved, path_);
+        HistoryState loaded;
+        const std::vector<std::string> notes = pemrix::LoadHistory(path_, loaded);
+        const std::size_t kept = std::min<std::size_t>(length, 4095);
+        EXPECT_EQ(loaded.source.text, std::string(kept, 'a'));
+        EXPECT_EQ(loaded.source.items[0],
+                  length < 4095 ? saved.source.items[0] : std::string(kept, 'b'));
+        EXPECT_EQ(loaded.expr.text, cyrillic.substr(0, 2 * kept));
+        std::vector<std::string> expected;
+        if (length > 4095)
+            expected.push_back(path_ + ": [REC_SRC] Text holds " + std::to_string(length) +
+                               " characters; only the first 4095 are used");
+        if (length >= 4095)
+            expected.push_back(path_ + ": [REC_SRC] Item_0 holds " + std::to_string(length + 1) +
+                               " characters; only the first 4095 are used");
+        if (length > 4095)
+            expected.push_back(path_ +
+                               ": [REC_FIND] Text holds 4096 characters; only the first "
+                               "4095 are used");
+        EXPECT_EQ(notes, expected);
+    }
+}
+
+// Line breaks and other control characters in a box come back as they were.
+TEST_F(HistoryTest, LineBreaksRoundTrip) {
+    HistoryState saved;
+    saved.source = {"first line\nsecond\r\n\tthird", {"a\nb", "\x01plain\\n"}};
     pemrix::SaveHistory(saved, path_);
-    EXPECT_EQ(Load().source.text, std::string(2047, 'a'));
-    EXPECT_EQ(Load().expr.text, cyrillic.substr(0, 2 * 2047));
+    const std::string text = Read();
+    EXPECT_NE(text.find("Item_1=\x01plain\\n\n"), std::string::npos) << "no line break: as before";
+    const HistoryState loaded = Load();
+    EXPECT_EQ(loaded.source.text, saved.source.text);
+    EXPECT_EQ(loaded.source.items[0], "a\nb");
+    EXPECT_EQ(loaded.source.items[1], "\x01plain\\n");
 }
 
 TEST_F(HistoryTest, WindowPlacementHasASectionOfItsOwn) {

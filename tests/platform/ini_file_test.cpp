@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "ordinary_user.h"
+
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
@@ -402,6 +404,41 @@ TEST_F(IniFileTest, WriteFailureNamesTheFile) {
     std::vector<std::string> left = entries();
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, (std::vector<std::string>{"Taken.INI", "plain"}));  // no temporary file left
+}
+
+}  // namespace
+
+namespace {
+
+// A file the user has write-protected is not replaced, though its folder would
+// allow it: the save fails and the file stays as it was, mode included. A
+// writable file in the same folder is saved as always.
+TEST_F(IniFileTest, WriteProtectedFileIsAFailure) {
+    put(path("Pemrix.INI"), "[A]\nk=old\n");
+    put(path("Other.INI"), "[A]\nk=old\n");
+    ::chmod(path("Pemrix.INI").c_str(), 0444);
+    test_support::GiveToOrdinaryUser(dir_.string());
+    const std::string protectedPath = path("Pemrix.INI"), writable = path("Other.INI");
+    EXPECT_TRUE(test_support::AsOrdinaryUser([&] {
+        bool refused = false;
+        ini::file f(protectedPath);
+        f.write_string("A", "k", "new");
+        try {
+            f.save();
+        } catch (const ini::write_error& e) {
+            refused = e.path() == protectedPath;
+        }
+        ini::file g(writable);
+        g.write_string("A", "k", "new");
+        g.save();
+        return refused;
+    }));
+    EXPECT_EQ(get(path("Pemrix.INI")), "[A]\nk=old\n");
+    EXPECT_EQ(get(path("Other.INI")), "[A]\nk=new\n");
+    struct stat st {};
+    ASSERT_EQ(::stat(path("Pemrix.INI").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+    EXPECT_EQ(entries().size(), 2u) << "no temporary file left";
 }
 
 }  // namespace
