@@ -24,6 +24,9 @@ volatile sig_atomic_t write_end = -1;
 // The signals whose handler is ours (not those ignored from the start).
 bool handled[std::size(kSignals)] = {};
 
+// Set on the event loop's thread when the first signal is read from the pipe.
+bool stopping = false;
+
 void on_signal(int number) {
     const int saved = errno;
     const char byte = static_cast<char>(number);
@@ -60,6 +63,7 @@ bool close_on_signals(QWidget* window) {
                          for (std::size_t i = 0; i < std::size(kSignals); ++i)
                              if (handled[i]) ::signal(kSignals[i], SIG_DFL);
                          notifier->setEnabled(false);
+                         stopping = true;
                          close_window(window);
                      });
 
@@ -76,6 +80,10 @@ bool close_on_signals(QWidget* window) {
         ok = handled[i] && ok;
     }
     return ok;
+}
+
+bool stop_requested() {
+    return stopping;
 }
 
 }  // namespace platform

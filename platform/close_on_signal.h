@@ -18,4 +18,8 @@ namespace platform {
 // after the QApplication exists. Returns false when the handlers could not be set.
 bool close_on_signals(QWidget* window);
 
+// Whether such a signal has come: from then on nobody is there to answer a
+// question, so a closing save that fails writes its fallback file instead.
+bool stop_requested();
+
 }  // namespace platform

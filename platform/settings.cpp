@@ -37,14 +37,16 @@ registry::~registry() {
     close_key();
 }
 
-bool registry::open_key(const QString& key, access mode) {
-    close_key();
+registry::registry(single_file file) : file_(std::move(file.path)) {}
+
+std::unique_ptr<QSettings> registry::store_of(const QString& key) const {
     // "\SOFTWARE\<organisation>\<application>[\<group>...]"
     const QStringList parts = key.split(u'\\', Qt::SkipEmptyParts);
-    if (parts.size() < 3 || parts[0].compare(u"SOFTWARE", Qt::CaseInsensitive) != 0) return false;
+    if (parts.size() < 3 || parts[0].compare(u"SOFTWARE", Qt::CaseInsensitive) != 0) return {};
     const QString& organisation = parts[1];
     const QString& application = parts[2];
-    auto store = folder_.isEmpty()
+    auto store = !file_.isEmpty() ? std::make_unique<QSettings>(file_, QSettings::IniFormat)
+                 : folder_.isEmpty()
                      ? std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                                    organisation, application)
                      : std::make_unique<QSettings>(folder_ + u'/' + organisation + u'/' +
@@ -53,6 +55,18 @@ bool registry::open_key(const QString& key, access mode) {
     // Only the key itself: neither organisation-wide nor system-wide values.
     store->setFallbacksEnabled(false);
     if (parts.size() > 3) store->beginGroup(parts.mid(3).join(u'/'));
+    return store;
+}
+
+QString registry::file_of(const QString& key) const {
+    const std::unique_ptr<QSettings> store = store_of(key);
+    return store ? store->fileName() : QString();
+}
+
+bool registry::open_key(const QString& key, access mode) {
+    close_key();
+    std::unique_ptr<QSettings> store = store_of(key);
+    if (!store) return false;
     if (store->status() != QSettings::NoError) return false;
     if (mode == access::read ? store->allKeys().isEmpty() : !store->isWritable()) return false;
     settings_ = std::move(store);

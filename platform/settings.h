@@ -31,7 +31,17 @@ class registry {
     // Settings kept in INI files under folder instead, one file per key's application,
     // "<folder>/<organisation>/<application>.ini". For tests and other sandboxes.
     explicit registry(QString folder);
+    // Settings kept in the INI file at path, whatever key is opened: where a
+    // program saves when its own store cannot be written.
+    struct single_file {
+        QString path;
+    };
+    explicit registry(single_file file);
     ~registry();
+
+    // The file that holds key's values (made or not); empty for a name not of the
+    // form above.
+    QString file_of(const QString& key) const;
 
     // Opens key, closing any key open before. With access::read it fails when the key
     // holds no value (a key never written reads as absent) or its store cannot be read;
@@ -54,7 +64,10 @@ class registry {
     bool close_key();
 
   private:
+    std::unique_ptr<QSettings> store_of(const QString& key) const;
+
     QString folder_;
+    QString file_;
     std::unique_ptr<QSettings> settings_;
     bool writable_ = false;
 };

@@ -6,33 +6,16 @@ namespace pemrix {
 
 ClosingSave SaveBeforeClosing(const std::string& path,
                               const std::function<void(const std::string&)>& save,
-                              SaveFailureQuestions& questions) {
-    std::string target = path;
-    for (;;) {
-        std::string failure;
+                              SaveFailureQuestions& questions, const platform::StopFallback& stop) {
+    const auto written = [&save](const std::string& target) {
         try {
             save(target);
-            return {true, target};
-        } catch (const ini::write_error& e) {
-            failure = e.what();
+            return true;
+        } catch (const ini::write_error&) {
+            return false;
         }
-        // Ask until the answer leads to another attempt or ends the closing.
-        for (bool attempt = false; !attempt;) {
-            switch (questions.AskAfterFailure(failure)) {
-                case SaveFailureChoice::Retry: attempt = true; break;
-                case SaveFailureChoice::SaveElsewhere: {
-                    const std::string other = questions.AskForOtherFile(target);
-                    if (!other.empty()) {
-                        target = other;
-                        attempt = true;
-                    }
-                    break;
-                }
-                case SaveFailureChoice::CloseWithoutSaving: return {true, {}};
-                case SaveFailureChoice::KeepOpen: return {false, {}};
-            }
-        }
-    }
+    };
+    return platform::SaveBeforeClosing(path, written, questions, stop);
 }
 
 }  // namespace pemrix

@@ -1,38 +1,23 @@
-// Saving the history when the window closes, and what happens when the file
-// cannot be written: the user is asked whether to try again, to save to
-// another file, to close without saving, or to keep the window open. The
-// history is never lost without the user having chosen so.
+// Saving the history when the window closes (platform/closing_save.h), with the
+// history's own failure: ini::write_error.
 #pragma once
 
 #include <functional>
 #include <string>
 
+#include "platform/closing_save.h"
+
 namespace pemrix {
 
-enum class SaveFailureChoice { Retry, SaveElsewhere, CloseWithoutSaving, KeepOpen };
+using platform::ClosingSave;
+using platform::SaveFailureChoice;
+using platform::SaveFailureQuestions;
 
-// The questions of the closing save; the window answers them with dialogs,
-// tests with prepared answers.
-class SaveFailureQuestions {
-  public:
-    virtual ~SaveFailureQuestions() = default;
-    // Writing failed with `message` ("Unable to write to <path>"): what now?
-    virtual SaveFailureChoice AskAfterFailure(const std::string& message) = 0;
-    // Another file for the history, or the empty text when the user gave none.
-    virtual std::string AskForOtherFile(const std::string& failedPath) = 0;
-};
-
-struct ClosingSave {
-    bool close = false;   // false: the window stays open
-    std::string savedTo;  // the file the history went to; empty when not saved
-};
-
-// Saves with save(path), which throws ini::write_error when it cannot write.
-// On a failure asks the user and follows the answer: Retry saves to the same
-// file again, SaveElsewhere saves to the file the user names (or asks again
-// when none is named), CloseWithoutSaving closes, KeepOpen keeps the window.
+// platform::SaveBeforeClosing with save(path) throwing ini::write_error when it
+// cannot write.
 ClosingSave SaveBeforeClosing(const std::string& path,
                               const std::function<void(const std::string&)>& save,
-                              SaveFailureQuestions& questions);
+                              SaveFailureQuestions& questions,
+                              const platform::StopFallback& stop = {});
 
 }  // namespace pemrix

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <climits>
 #include <cstddef>
+#include <iterator>
 
 #include "formats/strutils.h"
+#include "platform/file_lock.h"
+#include "platform/history_merge.h"
 #include "platform/ini_file.h"
 #include "platform/ini_text.h"
 
@@ -44,6 +47,14 @@ std::string ReadText(const ini::file& file, const char* section, const std::stri
                                     file.path().c_str(), section, key.c_str(), characters,
                                     kMaxReadLength));
     return ini_text::decode(stored, kMaxReadLength);
+}
+
+// The ten items of a section as LoadHistory reads them, empty ones included.
+std::vector<std::string> ReadItems(const ini::file& file, const char* section) {
+    std::vector<std::string> items, notes;
+    for (int i = 0; i < kSavedItems; ++i)
+        items.push_back(ReadText(file, section, ItemKey(i), notes));
+    return items;
 }
 
 void WriteText(ini::file& file, const char* section, const std::string& key,
@@ -109,21 +120,39 @@ std::vector<std::string> LoadHistory(const std::string& path, HistoryState& stat
     return notes;
 }
 
-void SaveHistory(const HistoryState& state, const std::string& path) {
+void SaveHistory(const HistoryState& state, const std::string& path, SavedLists* onDisk) {
+    // Another window may save the same file at the same time: one at a time, each
+    // merging with what the other left.
+    const platform::file_lock lock(path);
     ini::file file(path);
     file.write_bool(kType, "RegExp", state.mode == Mode::RegExp);
     file.write_bool(kType, "Scanf", state.mode == Mode::Scanf);
     file.write_bool(kType, "Printf", state.mode == Mode::Printf);
     file.write_bool(kType, "Calc", state.calc);
-    for (const BoxSection& b : kBoxes) {
+    for (std::size_t k = 0; k < std::size(kBoxes); ++k) {
+        const BoxSection& b = kBoxes[k];
         const HistoryBox& box = state.*b.box;
         WriteText(file, b.section, "Text", box.text);
+        const std::vector<std::string> disk = ReadItems(file, b.section);
+        if (onDisk && disk != (*onDisk)[k]) {
+            // Another window wrote the file since this one read it: both lists'
+            // entries, every position written.
+            std::vector<std::string> merged = platform::MergeHistories(
+                box.items, (*onDisk)[k], disk, kSavedItems,
+                [](const std::string& a, const std::string& b) { return a == b; });
+            merged.resize(kSavedItems);
+            for (int i = 0; i < kSavedItems; ++i) WriteText(file, b.section, ItemKey(i), merged[i]);
+            continue;
+        }
         const int count = std::min<int>(kSavedItems, static_cast<int>(box.items.size()));
         for (int i = 0; i < count; ++i)
             if (!box.items[i].empty()) WriteText(file, b.section, ItemKey(i), box.items[i]);
     }
     if (state.placement) WritePlacement(file, *state.placement);
     file.save();
+    if (onDisk)
+        for (std::size_t k = 0; k < std::size(kBoxes); ++k)
+            (*onDisk)[k] = ReadItems(file, kBoxes[k].section);
 }
 
 }  // namespace pemrix

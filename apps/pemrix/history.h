@@ -10,6 +10,7 @@
 //   [WINDOW]    Left, Top, Width              the window's client area, in pixels
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,6 +65,10 @@ std::vector<std::string> ListedItems(const std::vector<std::string>& items);
 // for each value that was longer and has been cut, naming the file and the key.
 std::vector<std::string> LoadHistory(const std::string& path, HistoryState& state);
 
+// The three lists (CBSrc's, CBExpr's, CBReplace's) as the file holds them:
+// the ten items of each, empty ones included.
+using SavedLists = std::array<std::vector<std::string>, 3>;
+
 // Writes state into the file at path, keeping every line it does not write:
 // "RegExp", "Scanf", "Printf", "Calc" in this order, then for each box its "Text"
 // (also when empty) and, for the first 10 entries, every non-empty one as
@@ -71,6 +76,12 @@ std::vector<std::string> LoadHistory(const std::string& path, HistoryState& stat
 // placement, when there is one, under "WINDOW". The file is
 // replaced whole; throws ini::write_error ("Unable to write to <path>") when it
 // cannot be written, leaving the old file.
-void SaveHistory(const HistoryState& state, const std::string& path);
+//
+// With onDisk, the lists as this window read them: a list that the file no
+// longer holds as read (another window saved meanwhile) is merged with the
+// file's (platform::MergeHistories, entries equal when exactly equal) and written
+// at all ten positions; on return onDisk holds the lists as written. The file is
+// locked from reading to writing (platform::file_lock).
+void SaveHistory(const HistoryState& state, const std::string& path, SavedLists* onDisk = nullptr);
 
 }  // namespace pemrix

@@ -25,11 +25,14 @@
 #include "apps/pemrix/application_setup.h"
 #include "apps/pemrix/box_formats.h"
 #include "apps/pemrix/row_value_label.h"
-#include "apps/pemrix/save_failure_dialogs.h"
 #include "engine/calculator.h"
+#include "platform/close_on_signal.h"
+#include "platform/fallback_file.h"
 #include "platform/help_window.h"
 #include "platform/ini_file.h"
 #include "platform/ini_location.h"
+#include "platform/save_failure_dialogs.h"
+#include "platform/window_fit.h"
 
 using pemrix::Mode;
 
@@ -113,6 +116,11 @@ void SetSwatch(QLabel* caption, const QColor& colour) {
     caption->setPalette(palette);
 }
 
+// Where the history goes when the program must end and cannot save it.
+std::string FallbackFile() {
+    return platform::fallback_file("pemrix", QFile::encodeName(kIniName).toStdString());
+}
+
 }  // namespace
 
 TPemrixFrm::TPemrixFrm(QString iniPath, QWidget* parent)
@@ -129,7 +137,14 @@ TPemrixFrm::TPemrixFrm(QString iniPath, QWidget* parent)
       RBScanf(NewButton<QRadioButton>(this, "RBScanf", "&Scanf")),
       LMatch(NewLabel(this, "LMatch", "")),
       iniPath_(std::move(iniPath)),
-      questions_(std::make_unique<pemrix::SaveFailureDialogs>(this)) {
+      questions_(std::make_unique<platform::SaveFailureDialogs>(
+          this,
+          platform::SaveFailureTexts{
+              QObject::tr("The history typed since the start is lost unless it is saved. A "
+                          "file saved elsewhere is not read at the next start."),
+              QObject::tr("Save the History As"),
+              QObject::tr("INI files (*.INI *.ini);;All files (*)")},
+          FallbackFile)) {
     setObjectName(QStringLiteral("PemrixFrm"));
     setWindowTitle(QStringLiteral("Pemrix"));
     if (iniPath_.isEmpty())
@@ -255,6 +270,9 @@ void TPemrixFrm::FormShow() {
     RBRegExp->setChecked(true);
     LoadHistory();
     Recompute();
+    // The first or the saved place, on the screens there are now: the height
+    // is the rows', the width may shrink to what the boxes need.
+    platform::fit_window_onto_screens(this, QSize(minimumSizeHint().width(), height()));
 }
 
 void TPemrixFrm::closeEvent(QCloseEvent* event) {
@@ -269,9 +287,14 @@ bool TPemrixFrm::FormClose() {
     if (!shown_) return true;
     const pemrix::ClosingSave result = pemrix::SaveBeforeClosing(
         QFile::encodeName(iniPath_).toStdString(),
-        [this](const std::string& path) { pemrix::SaveHistory(ReadHistoryState(), path); },
-        *questions_);
+        [this](const std::string& path) { SaveHistoryTo(path); }, *questions_,
+        platform::StopFallback{platform::stop_requested, FallbackFile, "Pemrix"});
     if (!result.savedTo.empty()) iniPath_ = QFile::decodeName(result.savedTo.c_str());
+    // The lists as the file now holds them, with another window's entries merged
+    // in, are what the save at destruction writes again.
+    if (iniPath_ == loadedPath_ && !result.savedTo.empty())
+        for (QComboBox* box : {CBSrc, CBExpr, CBReplace})
+            HistoryOf(box) = onDisk_[box == CBSrc ? 0 : box == CBExpr ? 1 : 2];
     discarded_ = result.close && result.savedTo.empty();
     return result.close;
 }
@@ -326,16 +349,11 @@ void TPemrixFrm::ApplyHistoryState(const pemrix::HistoryState& state) {
     if (state.placement) ApplyPlacement(*state.placement);
 }
 
-// The saved place and width, as long as the window stays within reach on one
-// of the screens there are now.
+// The saved place and width; FormShow moves the window onto a screen when it
+// is not on one.
 void TPemrixFrm::ApplyPlacement(const pemrix::WindowPlacement& placement) {
     const int width = std::max(placement.width, minimumSizeHint().width());
-    const QRect wanted(placement.left, placement.top, width, height());
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        if (!screen->availableGeometry().intersects(wanted)) continue;
-        setGeometry(placement.left, placement.top, width, height());
-        return;
-    }
+    setGeometry(placement.left, placement.top, width, height());
 }
 
 void TPemrixFrm::SetMode(pemrix::Mode mode) {
@@ -359,16 +377,24 @@ void TPemrixFrm::LoadHistory() {
     for (const std::string& note :
          pemrix::LoadHistory(QFile::encodeName(iniPath_).toStdString(), state))
         std::fprintf(stderr, "Pemrix: %s\n", note.c_str());
+    loadedPath_ = iniPath_;
+    onDisk_ = {state.source.items, state.expr.items, state.replace.items};
     ApplyHistoryState(state);
 }
 
 bool TPemrixFrm::SaveHistory(const QString& path) {
     try {
-        pemrix::SaveHistory(ReadHistoryState(), QFile::encodeName(path).toStdString());
+        SaveHistoryTo(QFile::encodeName(path).toStdString());
         return true;
     } catch (const ini::write_error&) {
         return false;
     }
+}
+
+void TPemrixFrm::SaveHistoryTo(const std::string& path) {
+    // The file it was read from may have been saved by another window meanwhile.
+    const bool readFrom = path == QFile::encodeName(loadedPath_).toStdString();
+    pemrix::SaveHistory(ReadHistoryState(), path, readFrom ? &onDisk_ : nullptr);
 }
 
 void TPemrixFrm::RememberText(QComboBox* box) {

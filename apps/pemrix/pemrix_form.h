@@ -120,7 +120,13 @@ class TPemrixFrm : public QWidget {
     RowValueLabel* Value(int row) const;
     std::vector<std::string>& HistoryOf(const QComboBox* box);
 
+    // Writes the history to path; throws ini::write_error.
+    void SaveHistoryTo(const std::string& path);
+
     QString iniPath_;
+    // The file the history was read from, and its lists as read or last written.
+    QString loadedPath_;
+    pemrix::SavedLists onDisk_;
     std::unique_ptr<calculator> calc_;
     // CBSrc's, CBExpr's and CBReplace's lists, empty entries included.
     std::array<std::vector<std::string>, 3> histories_;

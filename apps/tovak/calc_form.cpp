@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFile>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -17,6 +18,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdio>
+#include <ctime>
 
 #include "apps/tovak/application_functions.h"
 #include "apps/tovak/application_setup.h"
@@ -24,6 +27,7 @@
 #include "apps/tovak/history_entries.h"
 #include "apps/tovak/physical_keys.h"
 #include "apps/tovak/refresh.h"
+#include "apps/tovak/settings_rescue.h"
 #include "apps/tovak/shown_line.h"
 #include "apps/tovak/stored_settings.h"
 #include "apps/tovak/variables_listing.h"
@@ -31,9 +35,15 @@
 #include "apps/tovak/window_font.h"
 #include "engine/calculator.h"
 #include "formats/strutils.h"
+#include "platform/close_on_signal.h"
+#include "platform/closing_save.h"
 #include "platform/codepage.h"
+#include "platform/fallback_file.h"
+#include "platform/file_lock.h"
 #include "platform/help_window.h"
+#include "platform/save_failure_dialogs.h"
 #include "platform/settings.h"
+#include "platform/window_fit.h"
 
 using tovak::MenuItem;
 
@@ -96,6 +106,15 @@ std::unique_ptr<settings::registry> OpenRegistry(const QString& folder) {
                             : std::make_unique<settings::registry>(folder);
 }
 
+// Where the settings go when the program must end and cannot store them.
+std::string FallbackFile() {
+    return platform::fallback_file("tovak", "ZOMAR.conf");
+}
+
+std::string Local8Bit(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
 }  // namespace
 
 class TCalcForm::ApplicationFunctions final : public tovak::ApplicationFunctionHost {
@@ -123,7 +142,16 @@ TCalcForm::TCalcForm(QString settingsFolder, QWidget* parent)
       CBStr(new QComboBox),
       MOutput(new QPlainTextEdit),
       settingsFolder_(std::move(settingsFolder)),
-      functions_(std::make_unique<ApplicationFunctions>(*this)) {
+      functions_(std::make_unique<ApplicationFunctions>(*this)),
+      questions_(std::make_unique<platform::SaveFailureDialogs>(
+          this,
+          platform::SaveFailureTexts{
+              QObject::tr("The history and the input typed since the start are lost unless "
+                          "they are saved. A file saved elsewhere is not read at the next "
+                          "start."),
+              QObject::tr("Save the Settings As"),
+              QObject::tr("Settings files (*.conf);;All files (*)")},
+          FallbackFile)) {
     setObjectName(QStringLiteral("CalcForm"));
     setWindowTitle(QStringLiteral("Calc"));
 
@@ -257,7 +285,9 @@ void TCalcForm::AddCheckItem(QMenu* menu, MenuItem item, const char* hint,
 
 void TCalcForm::FormCreate() {
     calc_ = std::make_unique<calculator>(7);
+    RescueDamagedSettings();
     const tovak::StoredSettings stored = tovak::LoadSettings(*OpenRegistry(settingsFolder_));
+    loadedHistory_ = stored.history;
     state_.OpacityLevel = stored.opacityLevel;
     state_.BinWide = stored.binWide;
     state_.Options = stored.options;
@@ -294,15 +324,52 @@ void TCalcForm::showEvent(QShowEvent* event) {
 void TCalcForm::FormShow() {
     AlignInputWithPane();
     CBStrChange();
+    // The stored place, on the screens there are now; the size is the lines'.
+    platform::fit_window_onto_screens(this, size());
+}
+
+// A damaged settings file is moved aside, named once on standard error, and what
+// could be read of it goes on in a new one, before the settings are read.
+void TCalcForm::RescueDamagedSettings() {
+    const std::string file = Local8Bit(tovak::SettingsFile(*OpenRegistry(settingsFolder_)));
+    const auto rescued = tovak::RescueDamagedSettings(file, std::time(nullptr));
+    if (!rescued) return;
+    if (rescued->keptAs.empty()) {
+        std::fprintf(
+            stderr,
+            "tovak: %s is damaged and could not be kept aside; it is read as far as it can be\n",
+            file.c_str());
+        return;
+    }
+    std::fprintf(stderr,
+                 "tovak: %s could not be read whole; it is kept as %s, and what could be read of "
+                 "it goes on in a new file\n",
+                 file.c_str(), rescued->keptAs.c_str());
+    tovak::StoreEntries(rescued->entries, *OpenRegistry(settingsFolder_));
+}
+
+void TCalcForm::SetSaveFailureQuestions(std::unique_ptr<platform::SaveFailureQuestions> questions) {
+    questions_ = std::move(questions);
 }
 
 void TCalcForm::closeEvent(QCloseEvent* event) {
-    FormClose();
+    if (!FormClose()) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
 }
 
-void TCalcForm::FormClose() {
+bool TCalcForm::FormClose() {
     AddToHistory();
+    const std::string file = Local8Bit(tovak::SettingsFile(*OpenRegistry(settingsFolder_)));
+    const platform::ClosingSave result = platform::SaveBeforeClosing(
+        file, [this](const std::string& path) { return StoreSettings(path); }, *questions_,
+        platform::StopFallback{platform::stop_requested, FallbackFile, "tovak"});
+    return result.close;
+}
+
+tovak::StoredSettings TCalcForm::CurrentSettings() const {
     tovak::StoredSettings stored;
     for (int i = 0; i < CBStr->count(); ++i) stored.history << CBStr->itemText(i);
     stored.input = CBStr->currentText();
@@ -311,7 +378,25 @@ void TCalcForm::FormClose() {
     stored.opacityLevel = state_.OpacityLevel;
     stored.binWide = state_.BinWide;
     stored.options = state_.Options;
-    tovak::SaveSettings(stored, *OpenRegistry(settingsFolder_));
+    return stored;
+}
+
+bool TCalcForm::StoreSettings(const std::string& path) {
+    tovak::StoredSettings stored = CurrentSettings();
+    const std::unique_ptr<settings::registry> own = OpenRegistry(settingsFolder_);
+    if (path != Local8Bit(tovak::SettingsFile(*own))) {
+        settings::registry elsewhere(
+            settings::registry::single_file{QFile::decodeName(path.c_str())});
+        return tovak::SaveSettings(stored, elsewhere);
+    }
+    // Another window may store at the same time: one at a time, the history
+    // merged with what the other left; the other settings are this window's.
+    const platform::file_lock lock(path);
+    const QStringList disk = tovak::LoadSettings(*own).history;
+    stored.history = tovak::HistoryToStore(stored.history, loadedHistory_, disk);
+    if (!tovak::SaveSettings(stored, *own)) return false;
+    loadedHistory_ = stored.history.mid(0, tovak::kStoredHistoryEntries);
+    return true;
 }
 
 // --- The refresh -------------------------------------------------------------

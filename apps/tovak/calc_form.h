@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "apps/tovak/display_options.h"
+#include "apps/tovak/stored_settings.h"
+#include "platform/closing_save.h"
 
 class QAction;
 class QComboBox;
@@ -39,6 +41,9 @@ class TCalcForm : public QMainWindow {
     // The menu item of a check item.
     QAction* Item(tovak::MenuItem item) const { return items_[static_cast<int>(item)]; }
     const tovak::DisplayState& State() const { return state_; }
+    // Who answers when the settings cannot be stored at closing; dialogs over
+    // this window unless replaced.
+    void SetSaveFailureQuestions(std::unique_ptr<platform::SaveFailureQuestions> questions);
     long double LastResult() const { return lastResult_; }
 
     // Components.
@@ -113,7 +118,14 @@ class TCalcForm : public QMainWindow {
     // Places the window's client area at origin (what "Top" and "Left" keep).
     void PlaceAt(QPoint origin);
     void FormShow();
-    void FormClose();
+    // Stores the settings, asking what to do when they cannot be; false when the
+    // window stays open.
+    bool FormClose();
+    void RescueDamagedSettings();
+    tovak::StoredSettings CurrentSettings() const;
+    // Stores the settings into the file at path: the own store with the history
+    // merged, or another file; false when it could not.
+    bool StoreSettings(const std::string& path);
     bool FormKeyDown(QKeyEvent* key);
     bool CBStrKeyDown(QKeyEvent* key);
     bool CBStrKeyPress(QKeyEvent* key);
@@ -146,6 +158,9 @@ class TCalcForm : public QMainWindow {
 
     QString settingsFolder_;
     std::unique_ptr<ApplicationFunctions> functions_;
+    std::unique_ptr<platform::SaveFailureQuestions> questions_;
+    // The history as last read from or stored into the own store.
+    QStringList loadedHistory_;
     std::unique_ptr<calculator> calc_;
     tovak::DisplayState state_;
     long double lastResult_ = 0;

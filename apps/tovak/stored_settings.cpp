@@ -6,6 +6,7 @@
 #include "apps/tovak/application_functions.h"
 #include "apps/tovak/history_entries.h"
 #include "formats/strutils.h"
+#include "platform/history_merge.h"
 #include "platform/settings.h"
 
 namespace tovak {
@@ -62,6 +63,36 @@ bool SaveSettings(const StoredSettings& s, settings::registry& registry) {
     registry.write_integer(kBinWide, s.binWide);
     registry.write_integer(kOptions, static_cast<int>(s.options));
     return registry.close_key();
+}
+
+QString SettingsFile(const settings::registry& registry) {
+    return registry.file_of(kKey);
+}
+
+bool StoreEntries(const std::vector<std::pair<std::string, std::string>>& entries,
+                  settings::registry& registry) {
+    if (!registry.open_key(kKey, settings::access::all)) return false;
+    for (const auto& [name, value] : entries)
+        registry.write_string(QString::fromStdString(name), QString::fromStdString(value));
+    return registry.close_key();
+}
+
+QStringList HistoryToStore(const QStringList& window, const QStringList& loaded,
+                           const QStringList& disk) {
+    if (disk == loaded) return window;
+    const auto utf8 = [](const QStringList& list) {
+        std::vector<std::string> out;
+        for (const QString& entry : list) out.push_back(entry.toStdString());
+        return out;
+    };
+    QStringList merged;
+    for (const std::string& entry : platform::MergeHistories(
+             utf8(window), utf8(loaded), utf8(disk), kStoredHistoryEntries,
+             [](const std::string&a, const std::string&b) {
+                 return SameEntry(QString::fromStdString(a), QString::fromStdString(b));
+             }))
+        merged << QString::fromStdString(entry);
+    return merged;
 }
 
 }  // namespace tovak

@@ -14,6 +14,9 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "apps/tovak/display_options.h"
 
@@ -48,5 +51,20 @@ StoredSettings LoadSettings(settings::registry& registry);
 // is, then "Top", "Left", "Opacity", "BinWide" and "Options". False when the key
 // cannot be opened for writing or the values cannot be stored.
 bool SaveSettings(const StoredSettings& settings, settings::registry& registry);
+
+// The file that holds the settings' key in registry.
+QString SettingsFile(const settings::registry& registry);
+
+// Writes raw entries (name, text) under the key, creating it; false when they
+// cannot be stored. For what was read from a damaged file.
+bool StoreEntries(const std::vector<std::pair<std::string, std::string>>& entries,
+                  settings::registry& registry);
+
+// The history to store when the key holds `disk` while this window loaded
+// `loaded` and now lists `window`: the window's list when the key still holds
+// what it loaded; otherwise, another window having stored meanwhile, both merged
+// (platform::MergeHistories, entries the same by SameEntry, 30 kept).
+QStringList HistoryToStore(const QStringList& window, const QStringList& loaded,
+                           const QStringList& disk);
 
 }  // namespace tovak

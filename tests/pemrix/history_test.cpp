@@ -266,6 +266,46 @@ TEST_F(HistoryTest, WindowPlacementHasASectionOfItsOwn) {
     EXPECT_EQ(Read().find("[WINDOW]"), std::string::npos);
 }
 
+// Two windows read the same file, each takes new texts and both close: the
+// file keeps the new texts of both, the last one's first, and the last one's
+// scalars. A window alone on its file saves as it always did.
+TEST_F(HistoryTest, TwoWindowsClosingKeepBothHistories) {
+    Write("[REC_SRC]\nText=old\nItem_0=old\nItem_1=older\n");
+    const auto open = [this](HistoryState& state, pemrix::SavedLists& onDisk) {
+        state = Load();
+        onDisk = {state.source.items, state.expr.items, state.replace.items};
+    };
+    HistoryState first, second;
+    pemrix::SavedLists firstOnDisk, secondOnDisk;
+    open(first, firstOnDisk);
+    open(second, secondOnDisk);
+    pemrix::RememberText("from first", first.source.items);
+    first.source.text = "from first";
+    pemrix::RememberText("from second", second.source.items);
+    pemrix::RememberText("pattern", second.expr.items);
+    second.source.text = "from second";
+    second.mode = Mode::Scanf;
+
+    pemrix::SaveHistory(first, path_, &firstOnDisk);
+    EXPECT_EQ(firstOnDisk[0][0], "from first");
+    pemrix::SaveHistory(second, path_, &secondOnDisk);
+    const HistoryState after = Load();
+    EXPECT_EQ(after.source.items,
+              (Items{"from second", "from first", "old", "older", "", "", "", "", "", ""}));
+    EXPECT_EQ(after.expr.items[0], "pattern");
+    EXPECT_EQ(after.source.text, "from second");
+    EXPECT_EQ(after.mode, Mode::Scanf);
+    EXPECT_EQ(secondOnDisk[0], after.source.items);
+
+    // The window takes the lists as saved; saved again at destruction, with
+    // nothing new on disk, the file stays the same.
+    second.source.items = secondOnDisk[0];
+    second.expr.items = secondOnDisk[1];
+    const std::string text = Read();
+    pemrix::SaveHistory(second, path_, &secondOnDisk);
+    EXPECT_EQ(Read(), text);
+}
+
 TEST_F(HistoryTest, UnwritableFileThrowsWithItsName) {
     const std::string path = (folder_ / "missing-folder" / "Pemrix.INI").string();
     try {

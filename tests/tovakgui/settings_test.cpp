@@ -1,7 +1,17 @@
 // Settings and history: read when the window is made, stored when it closes.
+#include <QDir>
+#include <QFile>
 #include <QMenuBar>
+#include <QScreen>
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "apps/tovak/stored_settings.h"
 #include "form_fixture.h"
+#include "platform/closing_save.h"
+#include "platform/settings.h"
 
 namespace {
 
@@ -11,9 +21,23 @@ QString HistName(int i) {
     return QString("HIST%1").arg(i, 2, 10, QChar('0'));
 }
 
+// The default place 200,200, as far as the window lies wholly on the screen
+// there; the offscreen screen (800x600) is narrower than the window's right
+// edge at 200, so the window is moved left just enough.
+void ExpectDefaultPlace(const TCalcForm& form) {
+    const QRect screen = form.screen()->availableGeometry();
+    EXPECT_EQ(form.geometry().top(), 200);
+    EXPECT_LE(form.geometry().left(), 200);
+    EXPECT_LE(form.geometry().right(), screen.right());
+    if (form.geometry().left() < 200) {
+        EXPECT_GT(form.geometry().right() + 16, screen.right());
+    }
+}
+
 TEST_F(FormTest, FirstStartTakesTheDefaults) {
     Start();
-    EXPECT_EQ(form().geometry().topLeft(), QPoint(200, 200));
+    ExpectDefaultPlace(form());
+    const int left = form().geometry().left();
     EXPECT_EQ(form().windowOpacity(), 1.0);
     EXPECT_EQ(form().State().BinWide, 64);
     EXPECT_EQ(form().Binarywidth->title(), "Binary width = 64");
@@ -38,7 +62,7 @@ TEST_F(FormTest, FirstStartTakesTheDefaults) {
 
     form().close();
     EXPECT_EQ(StoredInteger("Top"), 200);
-    EXPECT_EQ(StoredInteger("Left"), 200);
+    EXPECT_EQ(StoredInteger("Left"), left);
     EXPECT_EQ(StoredInteger("Opacity"), 255);
     EXPECT_EQ(StoredInteger("BinWide"), 64);
     EXPECT_EQ(StoredInteger("Options"), 0x35F7F70);
@@ -74,7 +98,7 @@ TEST_F(FormTest, StoredSettingsAreRestored) {
 TEST_F(FormTest, OneMissingIntegerGivesAllDefaults) {
     Store({{"Top", 10}, {"Left", 20}, {"Opacity", 100}, {"Options", 0x40000}}, {{"Str", "2"}});
     Start();
-    EXPECT_EQ(form().geometry().topLeft(), QPoint(200, 200));
+    ExpectDefaultPlace(form());
     EXPECT_EQ(form().windowOpacity(), 1.0);
     EXPECT_EQ(form().State().Options, 0x35F7F70u);
     EXPECT_EQ(Input(), "2");  // the strings are read all the same
@@ -170,6 +194,100 @@ TEST_F(FormTest, PasStyleSwitchedByTypingIsKeptAfterARestart) {
     EXPECT_EQ(form().Item(MenuItem::Cstyle)->text(), "&C-style");
     Retype("2^3");  // exclusive or in C-style
     EXPECT_TRUE(PaneLines().contains(QString("%1 i").arg("1", 65)));
+}
+
+}  // namespace
+
+namespace {
+
+// Two windows over the same settings, each with entries of its own, closed one
+// after the other: the history keeps the entries of both, the last one's first;
+// its other settings are the last window's.
+TEST_F(FormTest, TwoWindowsClosedKeepBothHistories) {
+    Store({}, {{"HIST00", "old"}});
+    Start();
+    TCalcForm second(settingsDir_.path());
+    second.show();
+    // Each input joins its window's history when the window closes.
+    Retype("1+1");
+    second.CBStr->lineEdit()->setText("2*2");
+    second.N16->trigger();
+    form().close();
+    second.close();
+    EXPECT_EQ(StoredString("HIST00"), "2*2");
+    EXPECT_EQ(StoredString("HIST01"), "1+1");
+    EXPECT_EQ(StoredString("HIST02"), "old");
+    EXPECT_EQ(StoredString("HIST03"), "");
+    EXPECT_EQ(StoredInteger("BinWide"), 16) << "the last window closed wins";
+}
+
+// Questions answered here; a record of what was asked.
+class PreparedAnswers : public platform::SaveFailureQuestions {
+  public:
+    PreparedAnswers(platform::SaveFailureChoice choice, std::string file = {})
+        : choice_(choice), file_(std::move(file)) {}
+    platform::SaveFailureChoice AskAfterFailure(const std::string& message) override {
+        asked->push_back(message);
+        return choice_;
+    }
+    std::string AskForOtherFile(const std::string&) override { return file_; }
+
+    std::shared_ptr<std::vector<std::string>> asked = std::make_shared<std::vector<std::string>>();
+
+  private:
+    platform::SaveFailureChoice choice_;
+    std::string file_;
+};
+
+// Settings that cannot be stored (their folder is taken by a file) are a failure
+// the user decides about, as in Pemrix: the window stays open, closes without
+// saving, or saves elsewhere.
+TEST_F(FormTest, SettingsThatCannotBeStoredAsk) {
+    const QString blocked = settingsDir_.filePath("KNB");
+    QFile(blocked).open(QIODevice::WriteOnly);
+    const std::string file = (blocked + "/ZOMAR.ini").toStdString();
+    for (const auto choice :
+         {platform::SaveFailureChoice::KeepOpen, platform::SaveFailureChoice::CloseWithoutSaving,
+          platform::SaveFailureChoice::SaveElsewhere}) {
+        SCOPED_TRACE(static_cast<int>(choice));
+        Start();
+        Retype("7*6");
+        const QString elsewhere = settingsDir_.filePath("elsewhere.conf");
+        auto answers = std::make_unique<PreparedAnswers>(choice, elsewhere.toStdString());
+        const auto asked = answers->asked;
+        form().SetSaveFailureQuestions(std::move(answers));
+        form().close();
+        EXPECT_EQ(*asked, std::vector<std::string>{"Unable to write to " + file});
+        EXPECT_EQ(form().isVisible(), choice == platform::SaveFailureChoice::KeepOpen);
+        if (choice == platform::SaveFailureChoice::SaveElsewhere) {
+            settings::registry saved(settings::registry::single_file{elsewhere});
+            EXPECT_EQ(tovak::LoadSettings(saved).input, "7*6");
+        }
+        form().SetSaveFailureQuestions(
+            std::make_unique<PreparedAnswers>(platform::SaveFailureChoice::CloseWithoutSaving));
+        form().close();
+    }
+}
+
+// A settings file damaged by hand: its readable entries come into the window,
+// the file itself is kept beside under a dated name, and a new file holds what
+// could be read.
+TEST_F(FormTest, DamagedSettingsKeepTheirReadableHistory) {
+    QDir(settingsDir_.path()).mkpath("KNB");
+    const QString file = settingsDir_.filePath("KNB/ZOMAR.ini");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[General\nHIST00=sin(1)\nHIST01=max(1,2)\n\x01\xfe\xff\nHIST02=3\n");
+    }
+    Start();
+    EXPECT_EQ(History(), (QStringList{"3", "max(1,2)", "sin(1)"}));
+    const QStringList kept =
+        QDir(settingsDir_.filePath("KNB")).entryList({"ZOMAR.ini.damaged-*"}, QDir::Files);
+    EXPECT_EQ(kept.size(), 1);
+    EXPECT_EQ(StoredString("HIST01"), "max(1,2)");
+    form().close();
+    EXPECT_EQ(QDir(settingsDir_.filePath("KNB")).entryList({"ZOMAR.ini.damaged-*"}).size(), 1);
 }
 
 }  // namespace

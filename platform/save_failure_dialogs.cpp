@@ -1,4 +1,4 @@
-#include "apps/pemrix/save_failure_dialogs.h"
+#include "platform/save_failure_dialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,14 +7,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-namespace pemrix {
+namespace platform {
 
 SaveFailureChoice SaveFailureDialogs::AskAfterFailure(const std::string& message) {
     QMessageBox box(QMessageBox::Warning, window_->windowTitle(), QString::fromStdString(message),
                     QMessageBox::NoButton, window_);
-    box.setInformativeText(
-        QObject::tr("The history typed since the start is lost unless it is saved. A file saved "
-                    "elsewhere is not read at the next start."));
+    box.setInformativeText(texts_.whatIsLost);
     QPushButton* retry = box.addButton(QMessageBox::Retry);
     QPushButton* elsewhere =
         box.addButton(QObject::tr("Save &Elsewhere…"), QMessageBox::ActionRole);
@@ -32,11 +30,13 @@ SaveFailureChoice SaveFailureDialogs::AskAfterFailure(const std::string& message
 }
 
 std::string SaveFailureDialogs::AskForOtherFile(const std::string& failedPath) {
-    const QString name = QFileInfo(QFile::decodeName(failedPath.c_str())).fileName();
-    const QString file = QFileDialog::getSaveFileName(
-        window_, QObject::tr("Save the History As"), QDir::home().filePath(name),
-        QObject::tr("INI files (*.INI *.ini);;All files (*)"));
+    QString proposed = proposal_ ? QFile::decodeName(proposal_().c_str()) : QString();
+    if (proposed.isEmpty())
+        proposed =
+            QDir::home().filePath(QFileInfo(QFile::decodeName(failedPath.c_str())).fileName());
+    const QString file =
+        QFileDialog::getSaveFileName(window_, texts_.saveAsTitle, proposed, texts_.fileFilter);
     return QFile::encodeName(file).toStdString();
 }
 
-}  // namespace pemrix
+}  // namespace platform
