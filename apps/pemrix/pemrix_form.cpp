@@ -216,6 +216,8 @@ void TPemrixFrm::LayOut() {
     }
 
     auto* window = new QVBoxLayout(this);
+    // Inside the window's margin, as the mode row below it, clear of the frame.
+    window->addWidget(MainMenu);
     window->addLayout(modes);
     window->addSpacing(window->spacing());
     window->addLayout(sourceCaption);
@@ -228,7 +230,6 @@ void TPemrixFrm::LayOut() {
     window->addLayout(rows);
     window->addWidget(Panel);
     window->addStretch();
-    window->setMenuBar(MainMenu);
     LSrc->setBuddy(CBSrc);
     LRegExp->setBuddy(CBExpr);
     LReplace->setBuddy(CBReplace);
@@ -281,9 +282,11 @@ void TPemrixFrm::SetTabOrder() {
         order.insert(order.end(), {ResultLabels[0][row], ResultLabels[1][row]});
     order.push_back(Panel);
     for (QWidget* widget : order) widget->raise();  // to the end of the children
-    std::vector<QWidget*> tabs = {RBRegExp, RBScanf, RBPrintf, CBCalc, CBSrc, CBExpr, CBReplace};
+    // The Tab key from the Source box, where the focus starts, on round to the
+    // mode buttons.
+    std::vector<QWidget*> tabs = {CBSrc, CBExpr, CBReplace};
     for (int row = 0; row < pemrix::kRowCount; ++row) tabs.push_back(ResultLabels[1][row]);
-    tabs.push_back(Panel);
+    tabs.insert(tabs.end(), {Panel, RBRegExp, RBScanf, RBPrintf, CBCalc});
     for (std::size_t i = 1; i < tabs.size(); ++i) setTabOrder(tabs[i - 1], tabs[i]);
 }
 
