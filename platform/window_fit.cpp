@@ -8,8 +8,6 @@
 
 #include <algorithm>
 
-#include "platform/window_placement.h"
-
 namespace platform {
 namespace {
 
@@ -17,20 +15,20 @@ area AreaOf(const QRect& r) {
     return {r.x(), r.y(), r.width(), r.height()};
 }
 
-frame_margins FrameOf(const QWidget* window) {
+}  // namespace
+
+frame_margins frame_of(const QWidget* window) {
     const QRect frame = window->frameGeometry(), client = window->geometry();
     if (window->isVisible() && frame != client)
         return {client.left() - frame.left(), client.top() - frame.top(),
                 frame.right() - client.right(), frame.bottom() - client.bottom()};
     // Not framed yet: a title bar of the style's height or a line of text with
-    // room around it, whichever is taller, and thin borders.
-    constexpr int kBorder = 4;
+    // room around it, whichever is taller, and borders.
+    constexpr int kBorder = 6;
     const int title = std::max(window->style()->pixelMetric(QStyle::PM_TitleBarHeight),
                                QFontMetrics(window->font()).height() + 2 * kBorder);
     return {kBorder, title + kBorder, kBorder, kBorder};
 }
-
-}  // namespace
 
 void fit_window_onto_screens(QWidget* window, QSize minimum) {
     std::vector<area> screens;
@@ -38,7 +36,7 @@ void fit_window_onto_screens(QWidget* window, QSize minimum) {
         screens.push_back(AreaOf(screen->availableGeometry()));
     const area client = AreaOf(window->geometry());
     const area fitted =
-        fit_onto_screens(client, FrameOf(window), screens, minimum.width(), minimum.height());
+        fit_onto_screens(client, frame_of(window), screens, minimum.width(), minimum.height());
     if (fitted != client) window->setGeometry(fitted.x, fitted.y, fitted.width, fitted.height);
 }
 

@@ -6,11 +6,17 @@
 
 class QWidget;
 
+#include "platform/window_placement.h"
+
 namespace platform {
 
-// Fits window's client area onto the screens' available areas, with its frame:
-// the window manager's when the window has one already, else an estimate from
-// the style (a title bar and thin borders). Not below minimum.
+// The window manager's frame around window: its own when the window has one
+// already, else an estimate from the style (a title bar and thin borders), on
+// the generous side so that a window placed by it is not cut.
+frame_margins frame_of(const QWidget* window);
+
+// Fits window's client area, with frame_of(window), onto the screens' available
+// areas. Not below minimum.
 void fit_window_onto_screens(QWidget* window, QSize minimum);
 
 }  // namespace platform

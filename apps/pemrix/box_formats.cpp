@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPalette>
 
+#include <algorithm>
+
 namespace pemrix {
 namespace {
 
@@ -18,14 +20,6 @@ constexpr QRgb kDarkText = 0x000000;
 constexpr QRgb kFaultBackground = 0xffcdd2;
 constexpr QRgb kFaultLine = 0xd50000;
 
-// The UTF-16 index of character `characters` of text (past its end: its size).
-int Utf16Index(const QString& text, int characters) {
-    int index = 0;
-    for (int n = 0; n < characters && index < text.size(); ++n)
-        index += text.at(index).isHighSurrogate() && index + 1 < text.size() ? 2 : 1;
-    return index;
-}
-
 QTextLayout::FormatRange RangeOf(const QString& text, const TextSpan& span,
                                  const QTextCharFormat& format) {
     const int start = Utf16Index(text, span.start);
@@ -33,6 +27,13 @@ QTextLayout::FormatRange RangeOf(const QString& text, const TextSpan& span,
 }
 
 }  // namespace
+
+int Utf16Index(const QString& text, int characters) {
+    int index = 0;
+    for (int n = 0; n < characters && index < text.size(); ++n)
+        index += text.at(index).isHighSurrogate() && index + 1 < text.size() ? 2 : 1;
+    return index;
+}
 
 QColor GroupColour(int group) {
     constexpr int count = sizeof kGroupColours / sizeof kGroupColours[0];
@@ -59,6 +60,29 @@ QTextLayout::FormatRange FaultFormat(const QString& text, const TextSpan& span) 
     format.setUnderlineStyle(QTextCharFormat::WaveUnderline);
     format.setUnderlineColor(QColor(kFaultLine));
     return RangeOf(text, span, format);
+}
+
+QTextLayout::FormatRange EmptyMatchFormat(const QString& text, int at) {
+    // Dotted in the whole match's colour, unlike the solid background of a match
+    // of one character.
+    QTextCharFormat format;
+    format.setBackground(QBrush(GroupColour(0), Qt::Dense4Pattern));
+    const int characters = static_cast<int>(text.toUcs4().size());
+    if (characters == 0) return {0, 0, format};
+    return RangeOf(text, TextSpan{std::min(at, characters - 1), 1}, format);
+}
+
+int ExcessCharacters(const QString& text) {
+    const int characters = static_cast<int>(text.toUcs4().size());
+    return std::max(0, characters - static_cast<int>(kMaxText));
+}
+
+QTextLayout::FormatRange ExcessFormat(const QString& text, const QPalette& palette) {
+    QTextCharFormat format;
+    format.setFontStrikeOut(true);
+    format.setForeground(palette.color(QPalette::Disabled, QPalette::Text));
+    const int excess = ExcessCharacters(text);
+    return RangeOf(text, TextSpan{static_cast<int>(kMaxText), excess}, format);
 }
 
 void SetFormats(QLineEdit* edit, const QList<QTextLayout::FormatRange>& formats) {

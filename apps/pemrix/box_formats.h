@@ -18,10 +18,22 @@ QColor GroupColour(int group);
 // The text of an error, readable on the palette's window colour.
 QColor ErrorColour(const QPalette& palette);
 
+// The UTF-16 index of character `characters` of text (past its end: its size).
+int Utf16Index(const QString& text, int characters);
+
 // The stretches of a text of `text`, counted in characters, as formats over its
 // UTF-16 units.
 QTextLayout::FormatRange GroupFormat(const QString& text, const GroupSpan& segment);
 QTextLayout::FormatRange FaultFormat(const QString& text, const TextSpan& span);
+// An empty match at character `at`: the character there (the last one when the
+// match is at the end) on a dotted background of the whole match's colour; an
+// empty text has no character to mark.
+QTextLayout::FormatRange EmptyMatchFormat(const QString& text, int at);
+// The characters past the first kMaxText, which take no part in the results:
+// struck out and greyed. Length 0 when there are none.
+QTextLayout::FormatRange ExcessFormat(const QString& text, const QPalette& palette);
+// How many characters of text take no part in the results.
+int ExcessCharacters(const QString& text);
 
 // Draws the line edit's text with these formats (and no others), leaving its
 // text, cursor and selection as they are.

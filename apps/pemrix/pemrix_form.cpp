@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "apps/pemrix/application_setup.h"
 #include "apps/pemrix/box_formats.h"
@@ -583,33 +584,99 @@ void TPemrixFrm::ApplyAccessibleNames() {
     }
 }
 
-// The height follows the rows of the mode and the panel; the width is free.
+// The height follows the rows of the mode and the panel; the width is free. On
+// a screen too short for it (a small one, a large scale) the controls and rows
+// move closer together, so that every row is on the screen.
 void TPemrixFrm::FitHeight() {
     layout()->activate();
-    const int height = sizeHint().height();
+    int height = sizeHint().height();
+    if (!compact_ && height > RoomOnScreen()) {
+        Compact();
+        layout()->activate();
+        height = sizeHint().height();
+    }
     if (minimumHeight() != height || maximumHeight() != height) setFixedHeight(height);
+}
+
+// The height that the client area can have on the window's screen.
+int TPemrixFrm::RoomOnScreen() const {
+    const QScreen* on = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!on) return std::numeric_limits<int>::max();
+    const platform::frame_margins frame = platform::frame_of(this);
+    return on->availableGeometry().height() - frame.top - frame.bottom;
+}
+
+void TPemrixFrm::Compact() {
+    compact_ = true;
+    auto* window = static_cast<QBoxLayout*>(layout());
+    window->setSpacing(1);
+    window->setContentsMargins(6, 2, 6, 2);
+    // The fixed spaces between the groups of controls; the stretch stays.
+    for (int i = 0; i < window->count(); ++i)
+        if (QSpacerItem* space = window->itemAt(i)->spacerItem();
+            space && space->sizePolicy().verticalPolicy() == QSizePolicy::Fixed)
+            space->changeSize(0, 1, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    window->invalidate();
 }
 
 void TPemrixFrm::ApplyBoxFormats(const pemrix::RecomputeView& view) {
     const std::pair<QComboBox*, pemrix::Box> boxes[] = {{CBSrc, pemrix::Box::Source},
                                                         {CBExpr, pemrix::Box::Expr},
                                                         {CBReplace, pemrix::Box::Replace}};
+    const pemrix::GroupSpan* whole = view.match.state == pemrix::MatchState::Match &&
+                                             !view.match.spans.empty() &&
+                                             view.match.spans.front().group == 0
+                                         ? &view.match.spans.front()
+                                         : nullptr;
+    // Before the formats: they are set relative to the cursor.
+    ShowMatchInSource(whole ? whole->span : pemrix::TextSpan{-1, 0});
     for (const auto& [box, which] : boxes) {
         const QString text = box->currentText();
         QList<QTextLayout::FormatRange> formats;
-        if (which == pemrix::Box::Source)
+        if (which == pemrix::Box::Source) {
             for (const pemrix::GroupSpan& segment : pemrix::HighlightSegments(view.match))
                 formats.append(pemrix::GroupFormat(text, segment));
+            if (whole && whole->span.length == 0)
+                formats.append(pemrix::EmptyMatchFormat(text, whole->span.start));
+        }
         for (const pemrix::FaultMark& mark : view.fault.marks)
             if (mark.box == which) formats.append(pemrix::FaultFormat(text, mark.span));
+        // A text longer than the results take: the rest is marked, and says so.
+        const int excess = pemrix::ExcessCharacters(text);
+        if (excess > 0) formats.append(pemrix::ExcessFormat(text, palette()));
+        const QString tip =
+            excess > 0 ? tr("The last %1 characters take no part: the results use the first %2.")
+                             .arg(excess)
+                             .arg(pemrix::kMaxText)
+                       : QString();
+        if (box->lineEdit()->toolTip() != tip) box->lineEdit()->setToolTip(tip);
         pemrix::SetFormats(box->lineEdit(), formats);
     }
+}
+
+// When the match has moved, the Source box scrolls to show its start and as
+// much of it as fits; not while the user types there, where the caret leads.
+// The cursor of the box moves there, as the box scrolls only to show it.
+void TPemrixFrm::ShowMatchInSource(const pemrix::TextSpan& match) {
+    if (match == shownMatch_) return;
+    shownMatch_ = match;
+    QLineEdit* edit = CBSrc->lineEdit();
+    if (match.start < 0 || typingInSource_) return;
+    const QString text = edit->text();
+    // The line edit scrolls to show its cursor when it paints: first the match's
+    // end, then its start, so that a match that fits is shown whole.
+    edit->setCursorPosition(pemrix::Utf16Index(text, match.start + match.length));
+    if (edit->isVisible()) edit->repaint();
+    edit->setCursorPosition(pemrix::Utf16Index(text, match.start));
 }
 
 // --- Events --------------------------------------------------------------------
 
 void TPemrixFrm::CBSrcChange() {
+    // The caret leads while the user types in the Source box: no scrolling.
+    typingInSource_ = true;
     Recompute();
+    typingInSource_ = false;
 }
 void TPemrixFrm::CBExprChange() {
     Recompute();

@@ -133,6 +133,9 @@ class TPemrixFrm : public QWidget {
     void MakeMenus();
     void SetTabOrder();
     void FitHeight();
+    int RoomOnScreen() const;
+    // Packs the controls and rows closer (once; the window stays so).
+    void Compact();
     void ShowPanelView(pemrix::PanelView view);
     void ApplyAccessibleNames();
     pemrix::HistoryState ReadHistoryState() const;
@@ -141,12 +144,17 @@ class TPemrixFrm : public QWidget {
     void SetMode(pemrix::Mode mode);
     void ApplyView(const pemrix::RecomputeView& view);
     void ApplyBoxFormats(const pemrix::RecomputeView& view);
+    void ShowMatchInSource(const pemrix::TextSpan& match);
     RowValueLabel* Value(int row) const;
     std::vector<std::string>& HistoryOf(const QComboBox* box);
 
     // Writes the history to path; throws ini::write_error.
     void SaveHistoryTo(const std::string& path);
 
+    // The whole match last shown in the Source box; start -1 for none.
+    pemrix::TextSpan shownMatch_{-1, 0};
+    bool typingInSource_ = false;
+    bool compact_ = false;
     QString iniPath_;
     // The file the history was read from, and its lists as read or last written.
     QString loadedPath_;

@@ -29,6 +29,14 @@ class DesktopTest : public ::testing::Test {
     std::unique_ptr<ProgramRun> Start(const std::string& program,
                                       const std::vector<std::string>& args = {},
                                       const std::vector<std::string>& extra_env = {});
+    // The same as an ordinary user (nobody, when the test runs as root: root may
+    // write any file), after giving the scratch home to that user.
+    std::unique_ptr<ProgramRun> StartAsOrdinaryUser(const std::string& program,
+                                                    const std::vector<std::string>& args = {},
+                                                    const std::vector<std::string>& extra_env = {});
+
+    // The size of the test server's screen; a test class may ask for another.
+    virtual std::string ScreenSize() const { return "1280x1024x24"; }
 
   private:
     std::unique_ptr<XSession> session_;

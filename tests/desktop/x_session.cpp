@@ -101,8 +101,8 @@ bool XSession::ToolsAvailable() {
     return OnPath("Xvfb") && OnPath("openbox") && OnPath("setxkbmap");
 }
 
-XSession::XSession() {
-    if (!StartServer()) return;
+XSession::XSession(const std::string& screen) {
+    if (!StartServer(screen)) return;
     if (!StartWindowManager()) return;
     SetLayout("us");
 }
@@ -115,10 +115,10 @@ XSession::~XSession() {
 
 // Xvfb picks a free display number itself and writes it to -displayfd once it
 // accepts connections, so parallel test programs never collide.
-bool XSession::StartServer() {
+bool XSession::StartServer(const std::string& screen) {
     int fds[2];
     if (pipe(fds) != 0) return failure_ = "pipe failed", false;
-    server_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24",
+    server_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen,
                      "-nolisten", "tcp", "-noreset"},
                     {});
     close(fds[1]);

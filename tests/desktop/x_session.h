@@ -17,9 +17,10 @@ class XSession {
     // True when Xvfb, openbox and setxkbmap can be found on PATH.
     static bool ToolsAvailable();
 
-    // Starts the server on a free display number, then the window manager, and
-    // connects to it; ok() tells whether all of it worked.
-    XSession();
+    // Starts the server on a free display number with one screen of the given
+    // size ("WIDTHxHEIGHTxDEPTH"), then the window manager, and connects to it;
+    // ok() tells whether all of it worked.
+    explicit XSession(const std::string& screen = "1280x1024x24");
     ~XSession();
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
@@ -36,7 +37,7 @@ class XSession {
     bool SetLayout(const std::string& layout) const;
 
   private:
-    bool StartServer();
+    bool StartServer(const std::string& screen);
     bool StartWindowManager();
 
     pid_t server_ = 0;

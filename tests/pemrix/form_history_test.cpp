@@ -125,14 +125,15 @@ TEST_F(FormTest, AnyTextComesBackAfterARestart) {
 
 TEST_F(FormTest, PlaceAndWidthComeBackAfterARestart) {
     Start();
-    form().move(140, 90);
-    form().resize(820, form().height());
+    // A place where the window lies wholly on the offscreen screen (800x600).
+    form().move(40, 90);
+    form().resize(700, form().height());
     QCoreApplication::processEvents();
     const QPoint corner = form().geometry().topLeft();  // of the client area
     Restart();
     EXPECT_EQ(form().geometry().topLeft(), corner);
-    EXPECT_EQ(form().width(), 820);
-    EXPECT_NE(IniText().find(QStringLiteral("[WINDOW]\nLeft=%1\nTop=%2\nWidth=820\n")
+    EXPECT_EQ(form().width(), 700);
+    EXPECT_NE(IniText().find(QStringLiteral("[WINDOW]\nLeft=%1\nTop=%2\nWidth=700\n")
                                  .arg(corner.x())
                                  .arg(corner.y())
                                  .toStdString()),
