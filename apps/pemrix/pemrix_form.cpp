@@ -22,7 +22,7 @@
 #include <algorithm>
 
 #include "apps/pemrix/application_setup.h"
-#include "apps/pemrix/box_formats.h"
+#include "apps/pemrix/match_colours.h"
 #include "apps/pemrix/row_value_label.h"
 #include "apps/pemrix/save_failure_dialogs.h"
 #include "engine/calculator.h"
@@ -426,7 +426,7 @@ void TPemrixFrm::ApplyView(const pemrix::RecomputeView& view) {
     LMatch->setText(FromUtf8(pemrix::MatchStatusText(view)));
     const bool bad = fault || view.match.state == pemrix::MatchState::NoMatch;
     SetTextColour(LMatch, bad ? pemrix::ErrorColour(palette()) : QColor());
-    ApplyBoxFormats(view);
+    ApplyMatchColours(view);
 
     // The height follows the rows of the mode; the width is free.
     layout()->activate();
@@ -434,7 +434,7 @@ void TPemrixFrm::ApplyView(const pemrix::RecomputeView& view) {
     if (minimumHeight() != height || maximumHeight() != height) setFixedHeight(height);
 }
 
-void TPemrixFrm::ApplyBoxFormats(const pemrix::RecomputeView& view) {
+void TPemrixFrm::ApplyMatchColours(const pemrix::RecomputeView& view) {
     const std::pair<QComboBox*, pemrix::Box> boxes[] = {{CBSrc, pemrix::Box::Source},
                                                         {CBExpr, pemrix::Box::Expr},
                                                         {CBReplace, pemrix::Box::Replace}};

@@ -1,4 +1,4 @@
-#include "apps/tovak/application_functions.h"
+#include "apps/tovak/window_functions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,20 +8,20 @@
 namespace tovak {
 namespace {
 
-template <void (ApplicationFunctionHost::*call)(long double)>
+template <void (WindowFunctionHost::*call)(long double)>
 long double Forward(void* host, long double x) {
-    (static_cast<ApplicationFunctionHost*>(host)->*call)(x);
+    (static_cast<WindowFunctionHost*>(host)->*call)(x);
     return 0;
 }
 
 }  // namespace
 
-void RegisterApplicationFunctions(calculator& calc, ApplicationFunctionHost& host) {
-    calc.define_function("help", &Forward<&ApplicationFunctionHost::Help>, &host);
-    calc.define_function("menu", &Forward<&ApplicationFunctionHost::Menu>, &host);
-    calc.define_function("vars", &Forward<&ApplicationFunctionHost::Vars>, &host);
-    calc.define_function("opacity", &Forward<&ApplicationFunctionHost::Opacity>, &host);
-    calc.define_function("binwide", &Forward<&ApplicationFunctionHost::Binwide>, &host);
+void RegisterWindowFunctions(calculator& calc, WindowFunctionHost& host) {
+    calc.define_function("help", &Forward<&WindowFunctionHost::Help>, &host);
+    calc.define_function("menu", &Forward<&WindowFunctionHost::Menu>, &host);
+    calc.define_function("vars", &Forward<&WindowFunctionHost::Vars>, &host);
+    calc.define_function("opacity", &Forward<&WindowFunctionHost::Opacity>, &host);
+    calc.define_function("binwide", &Forward<&WindowFunctionHost::Binwide>, &host);
 }
 
 int32_t OpacityLevelFor(long double percent) {
@@ -30,10 +30,6 @@ int32_t OpacityLevelFor(long double percent) {
     if (a < kMinOpacityLevel) a = kMinOpacityLevel;
     if (a > kMaxOpacityLevel) a = kMaxOpacityLevel;
     return static_cast<int32_t>(a);
-}
-
-int32_t ClampOpacityLevel(int32_t level) {
-    return std::clamp(level, kMinOpacityLevel, kMaxOpacityLevel);
 }
 
 int32_t BinWideFor(long double x) {
