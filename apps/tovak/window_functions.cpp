@@ -1,7 +1,7 @@
 #include "apps/tovak/window_functions.h"
 
-#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/calculator.h"
 
@@ -14,14 +14,42 @@ long double Forward(void* host, long double x) {
     return 0;
 }
 
+struct WindowFunction {
+    const char* name;
+    routine_float1_bound routine;
+    const char* signature;
+    const char* description;
+};
+
+// Registered in this order, each with what people are told about it.
+const WindowFunction kWindowFunctions[] = {
+    {"help", &Forward<&WindowFunctionHost::Help>, "help(x)",
+     "opens the help; x is ignored; yields 0"},
+    {"menu", &Forward<&WindowFunctionHost::Menu>, "menu(x)",
+     "shows the menu bar when x is not 0, hides it when x is 0; yields 0"},
+    {"vars", &Forward<&WindowFunctionHost::Vars>, "vars(x)",
+     "shows the variables with their values; x is ignored; yields 0"},
+    {"opacity", &Forward<&WindowFunctionHost::Opacity>, "opacity(percent)",
+     "sets the window's opacity in percent, at least about 7.8; yields 0"},
+    {"binwide", &Forward<&WindowFunctionHost::Binwide>, "binwide(bits)",
+     "sets the width of the hexadecimal, octal and binary lines, 1 to 64 bits; yields 0"},
+};
+
 }  // namespace
 
 void RegisterWindowFunctions(calculator& calc, WindowFunctionHost& host) {
-    calc.define_function("help", &Forward<&WindowFunctionHost::Help>, &host);
-    calc.define_function("menu", &Forward<&WindowFunctionHost::Menu>, &host);
-    calc.define_function("vars", &Forward<&WindowFunctionHost::Vars>, &host);
-    calc.define_function("opacity", &Forward<&WindowFunctionHost::Opacity>, &host);
-    calc.define_function("binwide", &Forward<&WindowFunctionHost::Binwide>, &host);
+    for (const WindowFunction& f : kWindowFunctions) calc.define_function(f.name, f.routine, &host);
+}
+
+std::span<const builtin_info> WindowFunctionCatalog() {
+    static const std::vector<builtin_info> catalog = [] {
+        std::vector<builtin_info> entries;
+        for (const WindowFunction& f : kWindowFunctions)
+            entries.push_back({f.name, f.signature, f.description, builtin_kind::function,
+                               builtin_help_anchor(builtin_kind::function, f.name)});
+        return entries;
+    }();
+    return catalog;
 }
 
 int32_t OpacityLevelFor(long double percent) {

@@ -7,8 +7,10 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "apps/tovak/display_options.h"
+#include "engine/builtin_catalog.h"
 
 class calculator;
 
@@ -29,6 +31,10 @@ class WindowFunctionHost {
 // functions bound to `host` (which must outlive the calculator's use of them).
 // A name that exists already keeps its old meaning. Every call returns 0.
 void RegisterWindowFunctions(calculator& calc, WindowFunctionHost& host);
+
+// The five functions in registration order with their signatures, descriptions
+// and help anchors, as the engine's catalog describes the built-ins.
+std::span<const builtin_info> WindowFunctionCatalog();
 
 // opacity(x): x is a percentage; the level is x * 255 * 0.01 in extended precision,
 // truncated, within 20..255. NaN counts as 0 (level 20).
