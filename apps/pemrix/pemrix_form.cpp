@@ -28,7 +28,7 @@
 #include <limits>
 
 #include "apps/pemrix/application_setup.h"
-#include "apps/pemrix/box_formats.h"
+#include "apps/pemrix/match_colours.h"
 #include "apps/pemrix/pemrix_panel.h"
 #include "apps/pemrix/row_texts.h"
 #include "apps/pemrix/row_value_label.h"
@@ -567,7 +567,7 @@ void TPemrixFrm::ApplyView(const pemrix::RecomputeView& view) {
     }
     const bool bad = fault || view.match.state == pemrix::MatchState::NoMatch;
     SetTextColour(LMatch, bad ? pemrix::ErrorColour(palette()) : QColor());
-    ApplyBoxFormats(view);
+    ApplyMatchColours(view);
     ApplyAccessibleNames();
     FitHeight();
 }
@@ -619,7 +619,7 @@ void TPemrixFrm::Compact() {
     window->invalidate();
 }
 
-void TPemrixFrm::ApplyBoxFormats(const pemrix::RecomputeView& view) {
+void TPemrixFrm::ApplyMatchColours(const pemrix::RecomputeView& view) {
     const std::pair<QComboBox*, pemrix::Box> boxes[] = {{CBSrc, pemrix::Box::Source},
                                                         {CBExpr, pemrix::Box::Expr},
                                                         {CBReplace, pemrix::Box::Replace}};

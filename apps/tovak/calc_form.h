@@ -154,10 +154,10 @@ class TCalcForm : public QMainWindow {
     int MenuBarHeight() const;
 
     // What help, menu, vars, opacity and binwide do to the window.
-    class ApplicationFunctions;
+    class WindowFunctions;
 
     QString settingsFolder_;
-    std::unique_ptr<ApplicationFunctions> functions_;
+    std::unique_ptr<WindowFunctions> functions_;
     std::unique_ptr<platform::SaveFailureQuestions> questions_;
     // The history as last read from or stored into the own store.
     QStringList loadedHistory_;

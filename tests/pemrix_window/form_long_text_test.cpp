@@ -2,7 +2,7 @@
 // that moves in a long Source is scrolled into view; an empty match is marked.
 #include <QLineEdit>
 
-#include "apps/pemrix/box_formats.h"
+#include "apps/pemrix/match_colours.h"
 #include "apps/pemrix/pemrix_form.h"
 #include "form_fixture.h"
 
