@@ -33,7 +33,7 @@ QString WindowUsageText() {
 }
 
 std::string VersionText() {
-    return std::string("Pemrix ") + version::text() + "\n";
+    return std::string("Pemrix ") + version::text() + "\n" + version::licence();
 }
 
 }  // namespace pemrix

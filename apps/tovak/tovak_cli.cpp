@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (parsed.settings.version) {
-        std::printf("tovak-cli %s\n", version::text());
+        std::printf("tovak-cli %s\n%s", version::text(), version::licence());
         return 0;
     }
     // Every argument is checked before anything is evaluated.
