@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "apps/tovak/application_functions.h"
+#include "apps/tovak/window_functions.h"
 #include "engine/builtin_catalog.h"
 
 namespace tovak {
@@ -65,8 +65,8 @@ std::string HtmlPredefinedVariableRows() {
     return HtmlRows(builtin_catalog(), builtin_kind::variable);
 }
 
-std::string HtmlApplicationFunctionRows() {
-    return HtmlRows(ApplicationFunctionCatalog(), builtin_kind::function);
+std::string HtmlWindowFunctionRows() {
+    return HtmlRows(WindowFunctionCatalog(), builtin_kind::function);
 }
 
 std::string ManBuiltinFunctions() {
@@ -77,8 +77,8 @@ std::string ManPredefinedVariables() {
     return ManParagraphs(builtin_catalog(), builtin_kind::variable);
 }
 
-std::string ManApplicationFunctions() {
-    return ManParagraphs(ApplicationFunctionCatalog(), builtin_kind::function);
+std::string ManWindowFunctions() {
+    return ManParagraphs(WindowFunctionCatalog(), builtin_kind::function);
 }
 
 std::optional<std::string> FillTemplate(std::string_view page,

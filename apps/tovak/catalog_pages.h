@@ -16,12 +16,12 @@ namespace tovak {
 //   <tr id="fn-atan2"><td class="c">atan2(y, x)</td><td>angle of ...</td></tr>
 std::string HtmlBuiltinFunctionRows();
 std::string HtmlPredefinedVariableRows();
-std::string HtmlApplicationFunctionRows();
+std::string HtmlWindowFunctionRows();
 
 // man(7) paragraphs, one ".TP" per entry, the signature in bold.
 std::string ManBuiltinFunctions();
 std::string ManPredefinedVariables();
-std::string ManApplicationFunctions();
+std::string ManWindowFunctions();
 
 // The template with each line that holds one of the markers (e.g. a comment
 // "<!-- @BUILTIN_FUNCTIONS@ -->") replaced by the marker's text; none when a

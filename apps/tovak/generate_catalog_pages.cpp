@@ -24,11 +24,11 @@ int main(int argc, char** argv) {
     if (format == "html") {
         markers = {{"@BUILTIN_FUNCTIONS@", tovak::HtmlBuiltinFunctionRows()},
                    {"@PREDEFINED_VARIABLES@", tovak::HtmlPredefinedVariableRows()},
-                   {"@APPLICATION_FUNCTIONS@", tovak::HtmlApplicationFunctionRows()}};
+                   {"@WINDOW_FUNCTIONS@", tovak::HtmlWindowFunctionRows()}};
     } else if (format == "man") {
         markers = {{"@BUILTIN_FUNCTIONS@", tovak::ManBuiltinFunctions()},
                    {"@PREDEFINED_VARIABLES@", tovak::ManPredefinedVariables()},
-                   {"@APPLICATION_FUNCTIONS@", tovak::ManApplicationFunctions()}};
+                   {"@WINDOW_FUNCTIONS@", tovak::ManWindowFunctions()}};
     } else {
         std::fprintf(stderr, "generate_catalog_pages: unknown format '%s'\n", argv[1]);
         return 1;

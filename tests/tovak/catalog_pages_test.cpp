@@ -12,7 +12,7 @@ namespace {
 
 TEST(CatalogPages, EveryKnownNameHasARowWithItsAnchor) {
     const std::string rows =
-        HtmlBuiltinFunctionRows() + HtmlPredefinedVariableRows() + HtmlApplicationFunctionRows();
+        HtmlBuiltinFunctionRows() + HtmlPredefinedVariableRows() + HtmlWindowFunctionRows();
     for (const builtin_info& b : KnownNames())
         EXPECT_NE(rows.find("<tr id=\"" + b.anchor + "\">"), std::string::npos) << b.name;
     EXPECT_NE(HtmlBuiltinFunctionRows().find(
@@ -20,7 +20,7 @@ TEST(CatalogPages, EveryKnownNameHasARowWithItsAnchor) {
               std::string::npos);
     EXPECT_EQ(HtmlBuiltinFunctionRows().find("var-"), std::string::npos);
     EXPECT_EQ(HtmlPredefinedVariableRows().find("fn-"), std::string::npos);
-    EXPECT_NE(HtmlApplicationFunctionRows().find("<tr id=\"fn-binwide\">"), std::string::npos);
+    EXPECT_NE(HtmlWindowFunctionRows().find("<tr id=\"fn-binwide\">"), std::string::npos);
 }
 
 TEST(CatalogPages, TextsAreEscapedForTheirFormat) {
@@ -34,7 +34,7 @@ TEST(CatalogPages, TextsAreEscapedForTheirFormat) {
     for (size_t at = man.find('-'); at != std::string::npos; at = man.find('-', at + 1))
         EXPECT_EQ(man[at - 1], '\\') << "a bare minus at " << at;  // roff's minus sign
     EXPECT_NE(ManPredefinedVariables().find(".TP\n.B pi\n"), std::string::npos);
-    EXPECT_NE(ManApplicationFunctions().find(".TP\n.B opacity(percent)\n"), std::string::npos);
+    EXPECT_NE(ManWindowFunctions().find(".TP\n.B opacity(percent)\n"), std::string::npos);
 }
 
 TEST(CatalogPages, FillTemplateReplacesMarkerLinesAndInsistsOnEveryMarker) {

@@ -48,6 +48,9 @@ std::vector<std::string> AsOrdinaryUser() {
     return {"/usr/bin/setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", TOVAK_CLI};
 }
 
+// Keys go in only once the prompt shows: before it the terminal is still in
+// line mode, where Ctrl-D would be taken by the terminal itself.
+
 // A scratch home for one test: HOME and XDG_STATE_HOME inside it, no inputrc
 // of the user's, a terminal that needs no escape sequences.
 class CliTerminal : public ::testing::Test {
@@ -129,11 +132,14 @@ TEST_F(CliTerminal, QuestionMarkTellsWhatANameIs) {
     run.Type("?atan2\r");
     EXPECT_TRUE(run.WaitFor("\natan2(y, x)\n  angle of the point (x, y) in radians"))
         << run.output();
+    ASSERT_TRUE(run.WaitFor(kPrompt));
     run.Type("? sw\r");  // a prefix lists the names that begin with it
     EXPECT_TRUE(run.WaitFor("\nswg(gauge)  diameter in mm of a Standard Wire Gauge number"))
         << run.output();
+    ASSERT_TRUE(run.WaitFor(kPrompt));
     run.Type("?nosuch\r");
     EXPECT_TRUE(run.WaitFor("no name begins with \"nosuch\"\n")) << run.output();
+    ASSERT_TRUE(run.WaitFor(kPrompt));
     run.Type(kCtrlD);
     EXPECT_EQ(run.Finish(), 0);
 }
