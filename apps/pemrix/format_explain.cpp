@@ -275,7 +275,7 @@ std::vector<ExplanationLine> ScanfExplanation(const std::string& format_utf8,
                 break;
             case ScanDirective::Beyond:
                 lines.Add(root, d.start, d.end, "past the 127th conversion: not listed",
-                          LineStyle::Error);
+                          LineStyle::Detail);
                 break;
         }
     }
