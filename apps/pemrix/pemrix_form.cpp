@@ -26,7 +26,7 @@
 #include <algorithm>
 
 #include "apps/pemrix/application_setup.h"
-#include "apps/pemrix/box_formats.h"
+#include "apps/pemrix/match_colours.h"
 #include "apps/pemrix/pemrix_panel.h"
 #include "apps/pemrix/row_texts.h"
 #include "apps/pemrix/row_value_label.h"
@@ -536,7 +536,7 @@ void TPemrixFrm::ApplyView(const pemrix::RecomputeView& view) {
     }
     const bool bad = fault || view.match.state == pemrix::MatchState::NoMatch;
     SetTextColour(LMatch, bad ? pemrix::ErrorColour(palette()) : QColor());
-    ApplyBoxFormats(view);
+    ApplyMatchColours(view);
     ApplyAccessibleNames();
     FitHeight();
 }
@@ -560,7 +560,7 @@ void TPemrixFrm::FitHeight() {
     if (minimumHeight() != height || maximumHeight() != height) setFixedHeight(height);
 }
 
-void TPemrixFrm::ApplyBoxFormats(const pemrix::RecomputeView& view) {
+void TPemrixFrm::ApplyMatchColours(const pemrix::RecomputeView& view) {
     const std::pair<QComboBox*, pemrix::Box> boxes[] = {{CBSrc, pemrix::Box::Source},
                                                         {CBExpr, pemrix::Box::Expr},
                                                         {CBReplace, pemrix::Box::Replace}};

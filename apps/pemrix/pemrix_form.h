@@ -140,7 +140,7 @@ class TPemrixFrm : public QWidget {
     void ApplyPlacement(const pemrix::WindowPlacement& placement);
     void SetMode(pemrix::Mode mode);
     void ApplyView(const pemrix::RecomputeView& view);
-    void ApplyBoxFormats(const pemrix::RecomputeView& view);
+    void ApplyMatchColours(const pemrix::RecomputeView& view);
     RowValueLabel* Value(int row) const;
     std::vector<std::string>& HistoryOf(const QComboBox* box);
 
