@@ -38,7 +38,10 @@ expect _tovak_cli tovak-cli --options 0x7 --v :: --version
 expect _tovak_cli tovak-cli 1+2 '' ::
 expect _tovak_cli tovak-cli -- --b ::
 
-expect _pemrix_cli pemrix-cli '' :: regexp printf scanf --help --version
+expect _pemrix_cli pemrix-cli '' :: regexp printf scanf matches explain explain-printf explain-scanf --help --version
+expect _pemrix_cli pemrix-cli explain- :: explain-printf explain-scanf
+expect _pemrix_cli pemrix-cli explain-printf - :: --calc --
+expect _pemrix_cli pemrix-cli matches - :: --
 expect _pemrix_cli pemrix-cli p :: printf
 expect _pemrix_cli pemrix-cli --v :: --version
 expect _pemrix_cli pemrix-cli printf - :: --calc --
