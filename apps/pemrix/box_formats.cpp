@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPalette>
 
+#include "apps/pemrix/colour_contrast.h"
+
 namespace pemrix {
 namespace {
 
@@ -15,6 +17,22 @@ constexpr QRgb kGroupColours[] = {
 };
 
 constexpr QRgb kDarkText = 0x000000;
+// The two shades of the later matches, clear of the groups' colours.
+constexpr QRgb kMatchShades[] = {0xffecb3, 0xd1c4e9};
+constexpr QRgb kPointedMark = 0xffcc80;
+
+// The colour of each kind of pattern piece, before it is made readable on the
+// box's background; kinds not listed stay in the box's text colour.
+struct PieceColour {
+    LineStyle style;
+    QRgb colour;
+    bool bold;
+};
+constexpr PieceColour kPieceColours[] = {
+    {LineStyle::Group, 0x2e7d32, true},    {LineStyle::Bracket, 0x6a1b9a, false},
+    {LineStyle::Operator, 0xef6c00, true}, {LineStyle::Escape, 0x00838f, false},
+    {LineStyle::Anchor, 0x1565c0, true},   {LineStyle::Wildcard, 0xad1457, true},
+};
 constexpr QRgb kFaultBackground = 0xffcdd2;
 constexpr QRgb kFaultLine = 0xd50000;
 
@@ -58,6 +76,41 @@ QTextLayout::FormatRange FaultFormat(const QString& text, const TextSpan& span) 
     format.setForeground(QColor(kDarkText));
     format.setUnderlineStyle(QTextCharFormat::WaveUnderline);
     format.setUnderlineColor(QColor(kFaultLine));
+    return RangeOf(text, span, format);
+}
+
+QTextLayout::FormatRange MarkFormat(const QString& text, const TextSpan& span, QColor background) {
+    QTextCharFormat format;
+    format.setBackground(background);
+    format.setForeground(QColor(kDarkText));
+    return RangeOf(text, span, format);
+}
+
+QColor MatchShade(int shade) {
+    return QColor(kMatchShades[shade == 2 ? 1 : 0]);
+}
+
+QColor PointedMark() {
+    return QColor(kPointedMark);
+}
+
+QTextLayout::FormatRange HighlightFormat(const QString& text, const TextSpan& span,
+                                         const QPalette& palette) {
+    QTextCharFormat format;
+    format.setBackground(palette.color(QPalette::Highlight));
+    format.setForeground(palette.color(QPalette::HighlightedText));
+    return RangeOf(text, span, format);
+}
+
+QTextLayout::FormatRange PieceFormat(const QString& text, const TextSpan& span, LineStyle style,
+                                     const QPalette& palette) {
+    QTextCharFormat format;
+    for (const PieceColour& c : kPieceColours) {
+        if (c.style != style) continue;
+        const Rgb base = palette.color(QPalette::Base).rgb() & 0xffffff;
+        format.setForeground(QColor(ReadableOn(c.colour, base, kTextContrast)));
+        if (c.bold) format.setFontWeight(QFont::Bold);
+    }
     return RangeOf(text, span, format);
 }
 

@@ -1,5 +1,6 @@
-// Colouring stretches of a combo box's text: the match and its groups in the
-// source box, the place of a fault in the box that holds it.
+// Colouring stretches of a combo box's text: the matches and the first one's
+// groups in the source box, the pattern's pieces by kind, the place of a fault
+// in the box that holds it.
 #pragma once
 
 #include <QColor>
@@ -7,6 +8,7 @@
 #include <QString>
 #include <QTextLayout>
 
+#include "apps/pemrix/explanation_lines.h"
 #include "apps/pemrix/recompute.h"
 
 class QLineEdit;
@@ -22,6 +24,20 @@ QColor ErrorColour(const QPalette& palette);
 // UTF-16 units.
 QTextLayout::FormatRange GroupFormat(const QString& text, const GroupSpan& segment);
 QTextLayout::FormatRange FaultFormat(const QString& text, const TextSpan& span);
+
+// A stretch on a light background of its own, in dark text (reads on every palette).
+QTextLayout::FormatRange MarkFormat(const QString& text, const TextSpan& span, QColor background);
+// Later matches in the source box, in two shades by turns (shade 1 or 2).
+QColor MatchShade(int shade);
+// A node of the read-back that the pointer is on or that is chosen.
+QColor PointedMark();
+// A stretch in the palette's own highlight (the chosen match, the answering bracket).
+QTextLayout::FormatRange HighlightFormat(const QString& text, const TextSpan& span,
+                                         const QPalette& palette);
+// A stretch of the pattern in the colour of its kind of piece, readable on the
+// palette's base (the box's background).
+QTextLayout::FormatRange PieceFormat(const QString& text, const TextSpan& span, LineStyle style,
+                                     const QPalette& palette);
 
 // Draws the line edit's text with these formats (and no others), leaving its
 // text, cursor and selection as they are.
