@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPalette>
 
+#include <algorithm>
+
 #include "apps/pemrix/colour_contrast.h"
 
 namespace pemrix {
@@ -36,21 +38,27 @@ constexpr PieceColour kPieceColours[] = {
 constexpr QRgb kFaultBackground = 0xffcdd2;
 constexpr QRgb kFaultLine = 0xd50000;
 
-// The UTF-16 index of character `characters` of text (past its end: its size).
-int Utf16Index(const QString& text, int characters) {
-    int index = 0;
-    for (int n = 0; n < characters && index < text.size(); ++n)
-        index += text.at(index).isHighSurrogate() && index + 1 < text.size() ? 2 : 1;
-    return index;
-}
-
-QTextLayout::FormatRange RangeOf(const QString& text, const TextSpan& span,
-                                 const QTextCharFormat& format) {
-    const int start = Utf16Index(text, span.start);
-    return {start, Utf16Index(text, span.start + span.length) - start, format};
-}
-
 }  // namespace
+
+BoxText::BoxText(const QString& text) {
+    units_.reserve(static_cast<std::size_t>(text.size()) + 1);
+    for (int index = 0; index < text.size();) {
+        units_.push_back(index);
+        index += text.at(index).isHighSurrogate() && index + 1 < text.size() ? 2 : 1;
+    }
+    units_.push_back(static_cast<int>(text.size()));
+}
+
+int BoxText::Utf16Index(int characters) const {
+    if (characters <= 0) return 0;
+    return units_[std::min(static_cast<std::size_t>(characters), units_.size() - 1)];
+}
+
+QTextLayout::FormatRange RangeOf(const BoxText& text, const TextSpan& span,
+                                 const QTextCharFormat& format) {
+    const int start = text.Utf16Index(span.start);
+    return {start, text.Utf16Index(span.start + span.length) - start, format};
+}
 
 QColor GroupColour(int group) {
     constexpr int count = sizeof kGroupColours / sizeof kGroupColours[0];
@@ -63,14 +71,14 @@ QColor ErrorColour(const QPalette& palette) {
                                                               : QColor(0xff, 0x8a, 0x80);
 }
 
-QTextLayout::FormatRange GroupFormat(const QString& text, const GroupSpan& segment) {
+QTextLayout::FormatRange GroupFormat(const BoxText& text, const GroupSpan& segment) {
     QTextCharFormat format;
     format.setBackground(GroupColour(segment.group));
     format.setForeground(QColor(kDarkText));
     return RangeOf(text, segment.span, format);
 }
 
-QTextLayout::FormatRange FaultFormat(const QString& text, const TextSpan& span) {
+QTextLayout::FormatRange FaultFormat(const BoxText& text, const TextSpan& span) {
     QTextCharFormat format;
     format.setBackground(QColor(kFaultBackground));
     format.setForeground(QColor(kDarkText));
@@ -79,11 +87,15 @@ QTextLayout::FormatRange FaultFormat(const QString& text, const TextSpan& span) 
     return RangeOf(text, span, format);
 }
 
-QTextLayout::FormatRange MarkFormat(const QString& text, const TextSpan& span, QColor background) {
+QTextCharFormat MarkCharFormat(QColor background) {
     QTextCharFormat format;
     format.setBackground(background);
     format.setForeground(QColor(kDarkText));
-    return RangeOf(text, span, format);
+    return format;
+}
+
+QTextLayout::FormatRange MarkFormat(const BoxText& text, const TextSpan& span, QColor background) {
+    return RangeOf(text, span, MarkCharFormat(background));
 }
 
 QColor MatchShade(int shade) {
@@ -94,7 +106,7 @@ QColor PointedMark() {
     return QColor(kPointedMark);
 }
 
-QTextLayout::FormatRange HighlightFormat(const QString& text, const TextSpan& span,
+QTextLayout::FormatRange HighlightFormat(const BoxText& text, const TextSpan& span,
                                          const QPalette& palette) {
     QTextCharFormat format;
     format.setBackground(palette.color(QPalette::Highlight));
@@ -102,7 +114,7 @@ QTextLayout::FormatRange HighlightFormat(const QString& text, const TextSpan& sp
     return RangeOf(text, span, format);
 }
 
-QTextLayout::FormatRange PieceFormat(const QString& text, const TextSpan& span, LineStyle style,
+QTextLayout::FormatRange PieceFormat(const BoxText& text, const TextSpan& span, LineStyle style,
                                      const QPalette& palette) {
     QTextCharFormat format;
     for (const PieceColour& c : kPieceColours) {

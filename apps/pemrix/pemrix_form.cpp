@@ -188,7 +188,7 @@ TPemrixFrm::TPemrixFrm(QString iniPath, QWidget* parent)
     connect(Panel, &PemrixPanel::matchChosen, this, &TPemrixFrm::MatchChosen);
     connect(Panel, &PemrixPanel::lineMarked, this, [this](int line) {
         markedLine_ = line;
-        ApplyBoxFormats();
+        ApplyBoxFormats(kExprBox);
     });
     // Key preview: every control, and the boxes' drop-down lists (their own windows).
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
@@ -551,7 +551,7 @@ void TPemrixFrm::MatchChosen(int index) {
             unit += text.at(unit).isHighSurrogate() ? 2 : 1;
         CBSrc->lineEdit()->setCursorPosition(unit);
     }
-    ApplyBoxFormats();
+    ApplyBoxFormats(kSourceBox);
 }
 
 int TPemrixFrm::ExprCaret() const {
@@ -563,7 +563,7 @@ void TPemrixFrm::PatternCaretMoved() {
     if (Panel->isVisibleTo(this) && Panel->View() == pemrix::PanelView::Explanation) {
         Panel->ChooseLine(pemrix::LineAt(lines_, std::max(0, ExprCaret() - 1)));
     }
-    ApplyBoxFormats();
+    ApplyBoxFormats(kExprBox);
 }
 
 void TPemrixFrm::ApplyView(const pemrix::RecomputeView& view) {
@@ -631,43 +631,56 @@ void TPemrixFrm::FitHeight() {
     if (minimumHeight() != height || maximumHeight() != height) setFixedHeight(height);
 }
 
-void TPemrixFrm::ApplyBoxFormats() {
+void TPemrixFrm::ApplyBoxFormats(BoxSet which) {
     const pemrix::RecomputeView& view = lastView_;
-    const std::pair<QComboBox*, pemrix::Box> boxes[] = {{CBSrc, pemrix::Box::Source},
-                                                        {CBExpr, pemrix::Box::Expr},
-                                                        {CBReplace, pemrix::Box::Replace}};
-    for (const auto& [box, which] : boxes) {
-        const QString text = box->currentText();
+    const std::tuple<QComboBox*, pemrix::Box, BoxSet> boxes[] = {
+        {CBSrc, pemrix::Box::Source, kSourceBox},
+        {CBExpr, pemrix::Box::Expr, kExprBox},
+        {CBReplace, pemrix::Box::Replace, kReplaceBox}};
+    for (const auto& [box, role, bit] : boxes) {
+        if (!(which & bit)) continue;
+        const pemrix::BoxText text(box->currentText());
         const QPalette& palette = box->lineEdit()->palette();
         QList<QTextLayout::FormatRange> formats;
-        if (which == pemrix::Box::Source) {
-            for (const pemrix::SourceMark& mark : sourceMarks_)
-                formats.append(
-                    mark.group >= 0
-                        ? pemrix::GroupFormat(text, {mark.group, mark.span})
-                        : pemrix::MarkFormat(text, mark.span, pemrix::MatchShade(mark.shade)));
-            const auto& all = matches_.all.matches;
-            if (chosenMatch_ >= 0 && chosenMatch_ < static_cast<int>(all.size()))
-                formats.append(pemrix::HighlightFormat(
-                    text, all[static_cast<std::size_t>(chosenMatch_)].span, palette));
-        }
-        if (which == pemrix::Box::Expr && view.rowGrid) {
-            for (const pemrix::StyledSpan& piece : pemrix::PatternStyles(lines_))
-                formats.append(pemrix::PieceFormat(text, piece.span, piece.style, palette));
-            const std::optional<pemrix::BracketPair> pair =
-                pemrix::MatchingBracket(lines_, pemrix::EngineBytes(ToUtf8(text)), ExprCaret());
-            if (pair)
-                for (int end : {pair->open, pair->close})
-                    formats.append(pemrix::HighlightFormat(text, {end, 1}, palette));
-            if (markedLine_ >= 0 && markedLine_ < static_cast<int>(lines_.size()))
-                formats.append(
-                    pemrix::MarkFormat(text, lines_[static_cast<std::size_t>(markedLine_)].span,
-                                       pemrix::PointedMark()));
-        }
+        if (role == pemrix::Box::Source) SourceFormats(text, palette, formats);
+        if (role == pemrix::Box::Expr && view.rowGrid) PatternFormats(text, palette, formats);
         for (const pemrix::FaultMark& mark : view.fault.marks)
-            if (mark.box == which) formats.append(pemrix::FaultFormat(text, mark.span));
+            if (mark.box == role) formats.append(pemrix::FaultFormat(text, mark.span));
         pemrix::SetFormats(box->lineEdit(), formats);
     }
+}
+
+// Every match: the first in its registers' colours, the others in two shades;
+// the one chosen in the Matches list in the highlight.
+void TPemrixFrm::SourceFormats(const pemrix::BoxText& text, const QPalette& palette,
+                               QList<QTextLayout::FormatRange>& formats) const {
+    const QTextCharFormat shades[] = {pemrix::MarkCharFormat(pemrix::MatchShade(1)),
+                                      pemrix::MarkCharFormat(pemrix::MatchShade(2))};
+    formats.reserve(static_cast<qsizetype>(sourceMarks_.size()) + 1);
+    for (const pemrix::SourceMark& mark : sourceMarks_)
+        formats.append(mark.group >= 0
+                           ? pemrix::GroupFormat(text, {mark.group, mark.span})
+                           : pemrix::RangeOf(text, mark.span, shades[mark.shade == 2 ? 1 : 0]));
+    const auto& all = matches_.all.matches;
+    if (chosenMatch_ >= 0 && chosenMatch_ < static_cast<int>(all.size()))
+        formats.append(pemrix::HighlightFormat(
+            text, all[static_cast<std::size_t>(chosenMatch_)].span, palette));
+}
+
+// The pieces by kind, the bracket answering the one beside the caret, the
+// piece pointed at in the read-back.
+void TPemrixFrm::PatternFormats(const pemrix::BoxText& text, const QPalette& palette,
+                                QList<QTextLayout::FormatRange>& formats) const {
+    for (const pemrix::StyledSpan& piece : pemrix::PatternStyles(lines_))
+        formats.append(pemrix::PieceFormat(text, piece.span, piece.style, palette));
+    const std::optional<pemrix::BracketPair> pair = pemrix::MatchingBracket(
+        lines_, pemrix::EngineBytes(ToUtf8(CBExpr->currentText())), ExprCaret());
+    if (pair)
+        for (int end : {pair->open, pair->close})
+            formats.append(pemrix::HighlightFormat(text, {end, 1}, palette));
+    if (markedLine_ >= 0 && markedLine_ < static_cast<int>(lines_.size()))
+        formats.append(pemrix::MarkFormat(text, lines_[static_cast<std::size_t>(markedLine_)].span,
+                                          pemrix::PointedMark()));
 }
 
 // --- Events --------------------------------------------------------------------

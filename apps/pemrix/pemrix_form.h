@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "apps/pemrix/all_matches.h"
+#include "apps/pemrix/box_formats.h"
 #include "apps/pemrix/closing_save.h"
 #include "apps/pemrix/explanation_lines.h"
 #include "apps/pemrix/history.h"
@@ -146,7 +147,13 @@ class TPemrixFrm : public QWidget {
     // Every match, the read-back and the panel's view, for the texts of input.
     void ApplyReadBacks(const pemrix::RecomputeInput& input, const pemrix::RecomputeView& view);
     void ApplyPanel();
-    void ApplyBoxFormats();
+    using BoxSet = unsigned;
+    static constexpr BoxSet kSourceBox = 1, kExprBox = 2, kReplaceBox = 4, kAllBoxes = 7;
+    void ApplyBoxFormats(BoxSet which = kAllBoxes);
+    void SourceFormats(const pemrix::BoxText& text, const QPalette& palette,
+                       QList<QTextLayout::FormatRange>& formats) const;
+    void PatternFormats(const pemrix::BoxText& text, const QPalette& palette,
+                        QList<QTextLayout::FormatRange>& formats) const;
     // The caret in the pattern chooses the piece under it.
     void PatternCaretMoved();
     void MatchChosen(int index);

@@ -171,9 +171,11 @@ void PemrixPanel::ShowReplaced(const std::string& text,
     if (ReplacedView->toPlainText() != shown) ReplacedView->setPlainText(shown);
     // The stretches count characters; the document counts UTF-16 units.
     QList<QTextEdit::ExtraSelection> marks;
+    const pemrix::BoxText characters(shown);
+    const QTextCharFormat format = pemrix::MarkCharFormat(pemrix::MatchShade(1));
     for (const pemrix::TextSpan& s : stretches) {
         if (s.length == 0) continue;
-        const QTextLayout::FormatRange range = pemrix::MarkFormat(shown, s, pemrix::MatchShade(1));
+        const QTextLayout::FormatRange range = pemrix::RangeOf(characters, s, format);
         QTextCursor cursor(ReplacedView->document());
         cursor.setPosition(range.start);
         cursor.setPosition(range.start + range.length, QTextCursor::KeepAnchor);

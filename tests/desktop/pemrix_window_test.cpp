@@ -224,13 +224,20 @@ const QColor kPointed(0xffcc80);
 // The runs of marked pixels along row y: each change from one mark colour to
 // another, or from none to one, starts a run.
 int MarkedRuns(const QImage& image, int y, const std::vector<QColor>& colours) {
+    // The letters drawn over a mark neither end it nor start another: only a
+    // change of mark or the box's white between marks does.
+    const QColor unmarked(Qt::white);
     int runs = 0;
     int previous = -1;
     for (int x = 0; x < image.width(); ++x) {
         const QColor pixel = image.pixelColor(x, y);
         const auto found = std::find(colours.begin(), colours.end(), pixel);
-        const int mark = found == colours.end() ? -1 : static_cast<int>(found - colours.begin());
-        if (mark >= 0 && mark != previous) ++runs;
+        if (found == colours.end()) {
+            if (pixel == unmarked) previous = -1;
+            continue;
+        }
+        const int mark = static_cast<int>(found - colours.begin());
+        if (mark != previous) ++runs;
         previous = mark;
     }
     return runs;
@@ -259,9 +266,9 @@ TEST_F(PemrixWindow, PanelShowsEveryMatchAndReadsThePatternBack) {
     // Along the middle of the source box's first mark: five matches, five runs.
     const Area first = AreaOf(matches, kGroupColours[0]);
     ASSERT_GT(first.pixels, 0);
-    int sourceRow = -1;
-    for (int y = first.box.top(); y <= first.box.bottom() && sourceRow < 0; ++y)
-        if (matches.pixelColor(first.box.left() + 1, y) == kGroupColours[0]) sourceRow = y + 3;
+    // The first match's colour stands in the source box and, lower, in the
+    // "&:" caption: the topmost row of it is in the box, above the letters.
+    const int sourceRow = first.box.top() + 1;
     EXPECT_EQ(MarkedRuns(matches, sourceRow, {kGroupColours[0], kMatchShades[0], kMatchShades[1]}),
               5);
 

@@ -45,7 +45,9 @@ TEST(SourceMarks, EveryCharacterOfA4095CharacterSourceIsMarked) {
     ASSERT_EQ(marks.size(), 4095u);
     for (int i = 0; i < 4095; ++i) {
         EXPECT_EQ(marks[i].span, (TextSpan{i, 1}));
-        if (i > 0) EXPECT_NE(marks[i].shade, marks[i - 1].shade) << i;
+        if (i > 0) {
+            EXPECT_NE(marks[i].shade, marks[i - 1].shade) << i;
+        }
     }
 }
 

@@ -246,7 +246,7 @@ TEST_F(FormTest, PatternPiecesAreColouredAndTheAnsweringBracketMarked) {
     EXPECT_EQ(PixelsOf(form().CBExpr, highlight), 0) << "no bracket beside the caret";
     // The operator's colour, readable on the box's background.
     const QColor operatorColour =
-        pemrix::PieceFormat("*", {0, 1}, pemrix::LineStyle::Operator, palette)
+        pemrix::PieceFormat(pemrix::BoxText("*"), {0, 1}, pemrix::LineStyle::Operator, palette)
             .format.foreground()
             .color();
     EXPECT_GE(pemrix::ContrastRatio(operatorColour.rgb() & 0xffffff,
