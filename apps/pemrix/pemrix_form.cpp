@@ -26,7 +26,7 @@
 #include <algorithm>
 
 #include "apps/pemrix/application_setup.h"
-#include "apps/pemrix/box_formats.h"
+#include "apps/pemrix/match_colours.h"
 #include "apps/pemrix/pattern_marks.h"
 #include "apps/pemrix/pemrix_panel.h"
 #include "apps/pemrix/row_texts.h"

@@ -31,7 +31,7 @@
 #include <vector>
 
 #include "apps/pemrix/all_matches.h"
-#include "apps/pemrix/box_formats.h"
+#include "apps/pemrix/match_colours.h"
 #include "apps/pemrix/closing_save.h"
 #include "apps/pemrix/explanation_lines.h"
 #include "apps/pemrix/history.h"

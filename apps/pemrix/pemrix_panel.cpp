@@ -9,7 +9,7 @@
 #include <QTreeView>
 #include <QTreeWidget>
 
-#include "apps/pemrix/box_formats.h"
+#include "apps/pemrix/match_colours.h"
 #include "apps/pemrix/match_marks.h"
 #include "formats/strutils.h"
 

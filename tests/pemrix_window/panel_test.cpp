@@ -9,7 +9,7 @@
 #include <QTreeView>
 #include <QTreeWidget>
 
-#include "apps/pemrix/box_formats.h"
+#include "apps/pemrix/match_colours.h"
 #include "apps/pemrix/colour_contrast.h"
 #include "apps/pemrix/pemrix_panel.h"
 #include "form_fixture.h"
