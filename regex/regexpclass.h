@@ -161,6 +161,10 @@ class TRegExp {
     bool Run(const char* subject, std::size_t length);
     bool Search(int last_start);
     bool Attempt(int start);
+    int Advance(int at, int pos, int start);
+    bool EnterAlternative(int alt, int pos);
+    int EnterRepetition(int at, int pos, int start);
+    bool Backtrack(int& at, int& pos);
     void Replay(int start);
     int Lookahead(int next) const;
     bool InSet(int node, unsigned char c) const;
