@@ -179,11 +179,13 @@ void TRegExp::NoteRepFailure(int node, int start, int end) {
 bool TRegExp::Attempt(int start) {
     frames_.clear();
     lead_run_end_ = start;
+    const AttemptView v{program_->code, reinterpret_cast<const unsigned char*>(subject_start_),
+                        length_, start};
     int at = first_step_;
     int pos = start;
     int end;
-    while ((end = Advance(at, pos, start)) < 0)
-        if (!Backtrack(at, pos)) return false;
+    while ((end = Advance(v, at, pos)) < 0)
+        if (!Backtrack(v, at, pos)) return false;
     if (group_counter_ > 1) Replay(start);  // without groups there is nothing to replay
     start_registers_[0] = subject_start_ + start;
     end_registers_[0] = subject_start_ + end;
@@ -195,10 +197,10 @@ bool TRegExp::Attempt(int start) {
 // each real choice and the longest candidate of each simple repetition (each
 // pushes its frame): the position where RX_END is reached, or -1 when a node
 // fails (a damaged node also sets the status).
-int TRegExp::Advance(int at, int pos, int start) {
-    const unsigned char* code = program_->code;
-    const unsigned char* s = reinterpret_cast<const unsigned char*>(subject_start_);
-    const int len = length_;
+[[gnu::always_inline]] inline int TRegExp::Advance(const AttemptView& v, int at, int pos) {
+    const unsigned char* code = v.code;
+    const unsigned char* s = v.subject;
+    const int len = v.length;
     for (;;) {
         const unsigned char op = code[at];
         const int next = step_after_[at];
@@ -239,7 +241,7 @@ int TRegExp::Advance(int at, int pos, int start) {
             }
             case RX_STAR_SIMPLE:
             case RX_PLUS_SIMPLE:
-                pos = EnterRepetition(at, pos, start);
+                pos = EnterRepetition(v, at, pos);
                 if (pos < 0) return -1;
                 break;
             default:
@@ -257,7 +259,7 @@ int TRegExp::Advance(int at, int pos, int start) {
 
 // Starts the nested match of the alternative `alt` (an RX_ALT on a choice's
 // chain) at pos; false when it is remembered to fail.
-bool TRegExp::EnterAlternative(int alt, int pos) {
+[[gnu::always_inline]] inline bool TRegExp::EnterAlternative(int alt, int pos) {
     Spend(1);
     return !(memo_on_ && MemoHas(alt + kHeader, pos));
 }
@@ -266,34 +268,33 @@ bool TRegExp::EnterAlternative(int alt, int pos) {
 // the highest candidate where the rest of the pattern may go on, pushes its
 // two frames and returns that candidate; -1 when no candidate is left (or
 // the repetition is known to fail from pos).
-int TRegExp::EnterRepetition(int at, int pos, int start) {
-    const unsigned char* code = program_->code;
+[[gnu::always_inline]] inline int TRegExp::EnterRepetition(const AttemptView& v, int at, int pos) {
     const int next = step_after_[at];
     if (next == 0) {
         status_ = kInvalidParameter;
         return -1;
     }
-    const int min = code[at] == RX_PLUS_SIMPLE ? 1 : 0;
+    const int min = v.code[at] == RX_PLUS_SIMPLE ? 1 : 0;
     int top;
     int end;
     if (!memo_on_) {
-        end = RunEnd(at, pos, length_);
+        end = RunEnd(at, pos, v.length);
         top = end;
     } else {
         const RepFailure f = rep_failures_[node_index_[at]];
         if (f.lo >= 0 && pos >= f.lo && pos <= f.end) {
-            if (at == lead_rep_ && pos == start) lead_run_end_ = f.end;
+            if (at == lead_rep_ && pos == v.start) lead_run_end_ = f.end;
             return -1;
         }
         const bool before = f.lo >= 0 && pos < f.lo;
-        end = RunEnd(at, pos, before ? f.lo : length_);
+        end = RunEnd(at, pos, before ? f.lo : v.length);
         top = end;
         if (before && end == f.lo) {  // the run joins the failed interval
             end = f.end;
             top = std::min(f.end, f.lo + min - 1);
         }
     }
-    if (at == lead_rep_ && pos == start) lead_run_end_ = end;
+    if (at == lead_rep_ && pos == v.start) lead_run_end_ = end;
     const int j = Candidate(top, pos + min, Lookahead(next), next);
     if (j < 0) {
         NoteRepFailure(at, pos, end);
@@ -307,8 +308,8 @@ int TRegExp::EnterRepetition(int at, int pos, int start) {
 // The innermost nested match failed: resumes the frame that started it with
 // its next alternative or its next lower candidate, setting where matching
 // goes on; frames with no way left are dropped. False when none is left.
-bool TRegExp::Backtrack(int& at, int& pos) {
-    const unsigned char* code = program_->code;
+[[gnu::always_inline]] inline bool TRegExp::Backtrack(const AttemptView& v, int& at, int& pos) {
+    const unsigned char* code = v.code;
     while (!frames_.empty()) {
         Frame& top = frames_.back();
         if (top.node >= 0) {  // a real choice
