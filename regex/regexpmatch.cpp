@@ -175,7 +175,10 @@ void TRegExp::NoteRepFailure(int node, int start, int end) {
 // One attempt at position start: match from the first node; on success the
 // frames left on the stack record the path, which Replay turns into registers.
 // Advance runs forward until the pattern ends or a node fails; Backtrack then
-// resumes the innermost nested match that has another way left.
+// resumes the innermost nested match that has another way left. Both, and the
+// entries of an alternative and of a repetition, are inlined here: as calls
+// they took up to half as many instructions again on patterns that backtrack
+// at every position.
 bool TRegExp::Attempt(int start) {
     frames_.clear();
     lead_run_end_ = start;
