@@ -109,12 +109,14 @@ std::vector<RegExpHint> DialectHints(const char* pattern) {
                 for (std::size_t i = start; i < static_cast<std::size_t>(p.end); ++i) {
                     int n = 0, m = 0;
                     // A count may run on past a text cut short before a repetition.
+                    // The example repeats the character before it, when that is
+                    // a literal of the same text.
                     const std::size_t length = CountAt(text, i, n, m);
                     if (length == 0) continue;
                     const std::string_view construct = text.substr(i, length);
                     hints.push_back({static_cast<int>(i), static_cast<int>(i + length),
                                      std::string(construct),
-                                     CountHint(construct, i > 0 ? text[i - 1] : '\0', n, m)});
+                                     CountHint(construct, i > start ? text[i - 1] : '\0', n, m)});
                     i += length - 1;
                 }
                 break;

@@ -11,7 +11,6 @@
 #include "formats/strutils.h"
 #include "platform/codepage.h"
 #include "regex/regexpclass.h"
-#include "regex/regexphints.h"
 
 namespace pemrix {
 namespace {
@@ -165,9 +164,10 @@ CliOutput RunExplain(const CliRequest& request) {
     switch (request.mode) {
         case Mode::RegExp: {
             output.out = ExplanationText(PatternExplanation(first));
-            for (const RegExpHint& hint : DialectHints(EngineBytes(first).c_str()))
-                output.out += text_printf("hint %i-%i: ", hint.start, hint.end) +
-                              codepage::ansi_to_utf8(hint.text) + "\n";
+            for (const PatternHint& hint : PatternHints(first))
+                output.out += text_printf("hint %i-%i: ", hint.span.start,
+                                          hint.span.start + hint.span.length) +
+                              hint.text + "\n";
             break;
         }
         case Mode::Printf: {

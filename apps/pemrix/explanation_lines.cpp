@@ -3,6 +3,7 @@
 #include "formats/strutils.h"
 #include "platform/codepage.h"
 #include "regex/regexpexplain.h"
+#include "regex/regexphints.h"
 
 namespace pemrix {
 namespace {
@@ -47,6 +48,13 @@ std::vector<ExplanationLine> PatternExplanation(const std::string& pattern) {
         lines.push_back(std::move(line));
     }
     return lines;
+}
+
+std::vector<PatternHint> PatternHints(const std::string& pattern) {
+    std::vector<PatternHint> hints;
+    for (const RegExpHint& hint : DialectHints(EngineBytes(pattern).c_str()))
+        hints.push_back({{hint.start, hint.end - hint.start}, codepage::ansi_to_utf8(hint.text)});
+    return hints;
 }
 
 std::string ExplanationText(const std::vector<ExplanationLine>& lines) {

@@ -43,6 +43,15 @@ struct ExplanationLine {
 // the error and an Error line at the compiler's position.
 std::vector<ExplanationLine> PatternExplanation(const std::string& pattern);
 
+// A construct of the pattern that other dialects read differently (\d, {n},
+// *?, ...): where it stands, in characters, and one line (UTF-8) on what it
+// means here and what to write instead.
+struct PatternHint {
+    TextSpan span;
+    std::string text;
+};
+std::vector<PatternHint> PatternHints(const std::string& pattern);
+
 // The lines as text: one per node, "START-END text" indented by two spaces
 // per level, END one past the node's last character.
 std::string ExplanationText(const std::vector<ExplanationLine>& lines);

@@ -9,6 +9,12 @@
 
 namespace {
 
+// What --version says after the version: the licence, as the GNU programs say it.
+constexpr char kLicenceLines[] =
+    "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
+
 using CliRun = test_support::ChildRun;
 
 CliRun RunCli(std::vector<std::string> args) {
@@ -94,7 +100,7 @@ TEST(PemrixCli, TextsAreNeverChanged) {
 TEST(PemrixCli, VersionAndNegativeTexts) {
     const CliRun version = RunCli({"--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, std::string("pemrix-cli ") + version::text() + "\n");
+    EXPECT_EQ(version.out, std::string("pemrix-cli ") + version::text() + "\n" + kLicenceLines);
     EXPECT_EQ(RunCli({"printf", "%d|%s", "-5,-x"}).out, "Res:\t-5|-x\n");
 }
 

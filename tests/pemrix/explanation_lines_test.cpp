@@ -72,4 +72,15 @@ TEST(ExplanationLines, LineUnderTheCaret) {
     EXPECT_EQ(pemrix::LineAt(lines, 6), -1);
 }
 
+// Hints for the window: places in characters, texts in UTF-8.
+TEST(ExplanationLines, HintsInCharacters) {
+    const auto hints = pemrix::PatternHints("\xC3\xA9\xC3\xA9\\w{2}");
+    ASSERT_EQ(hints.size(), 2u);
+    EXPECT_EQ(hints[0].span, (pemrix::TextSpan{2, 2}));
+    EXPECT_EQ(hints[0].text, "\\w is a literal 'w' here, not a word character; write [A-Za-z0-9_]");
+    EXPECT_EQ(hints[1].span, (pemrix::TextSpan{4, 3}));
+    EXPECT_EQ(hints[1].text.rfind("{2} is literal text here", 0), 0u);
+    EXPECT_TRUE(pemrix::PatternHints("a[b]c").empty());
+}
+
 }  // namespace

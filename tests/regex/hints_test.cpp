@@ -67,4 +67,14 @@ TEST(RegExpHints, SayWhatItMeansAndWhatToWrite) {
     }
 }
 
+// A count after an escape gives no example: the character before it is no
+// literal of the count's text.
+TEST(RegExpHints, CountAfterAnEscape) {
+    const std::vector<RegExpHint> hints = DialectHints("\\w{3}");
+    ASSERT_EQ(hints.size(), 2u);
+    EXPECT_EQ(hints[0].text, "\\w is a literal 'w' here, not a word character; write [A-Za-z0-9_]");
+    EXPECT_EQ(hints[1].text,
+              "{3} is literal text here: there is no counted repetition; write the piece 3 times");
+}
+
 }  // namespace
