@@ -40,7 +40,7 @@ std::string HtmlRows(std::span<const builtin_info> entries, builtin_kind kind) {
     std::string rows;
     for (const builtin_info& b : entries) {
         if (b.kind != kind) continue;
-        rows += "<tr id=\"" + b.anchor + "\"><td class=\"c\">" + HtmlEscaped(b.signature) +
+        rows += R"(<tr id=")" + b.anchor + R"("><td class="c">)" + HtmlEscaped(b.signature) +
                 "</td><td>" + HtmlEscaped(b.description) + "</td></tr>\n";
     }
     return rows;
