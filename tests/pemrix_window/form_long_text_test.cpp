@@ -31,8 +31,8 @@ TEST_F(FormTest, CharactersPastTheLimitAreMarkedAndCounted) {
         Paste(box, "");
         EXPECT_EQ(box->lineEdit()->toolTip(), "");
     }
-    const QTextLayout::FormatRange excess =
-        pemrix::ExcessFormat(QString(4095, u'x') + "\U0001F600yz", form().palette());
+    const QTextLayout::FormatRange excess = pemrix::ExcessFormat(
+        pemrix::BoxText(QString(4095, u'x') + "\U0001F600yz"), form().palette());
     EXPECT_EQ(excess.start, 4095);
     EXPECT_EQ(excess.length, 4) << "three characters, one of them two UTF-16 units";
     EXPECT_TRUE(excess.format.fontStrikeOut());
@@ -67,10 +67,10 @@ TEST_F(FormTest, AnEmptyMatchIsMarked) {
     Retype(form().CBExpr, "a");
     EXPECT_GT(PixelsOf(form().CBSrc, mark), dotted) << "a match of one character is solid";
 
-    const QTextLayout::FormatRange atEnd = pemrix::EmptyMatchFormat("abc", 3);
+    const QTextLayout::FormatRange atEnd = pemrix::EmptyMatchFormat(pemrix::BoxText("abc"), 3);
     EXPECT_EQ(atEnd.start, 2) << "past the end: the last character";
     EXPECT_EQ(atEnd.length, 1);
-    EXPECT_EQ(pemrix::EmptyMatchFormat("", 0).length, 0);
+    EXPECT_EQ(pemrix::EmptyMatchFormat(pemrix::BoxText(""), 0).length, 0);
 }
 
 }  // namespace
