@@ -108,6 +108,21 @@ void SetTextColour(QLabel* label, const QColor& colour) {
     label->setPalette(palette);
 }
 
+// The characters of a line edit that can be in sight: the edit keeps its caret
+// in sight, and no character is narrower than the thinnest of a few thin ones,
+// so none further from the caret than twice the edit's width in those shows.
+// Drawing thousands of marks costs the edit's layout more than the rest of a
+// keystroke; the marks out of sight are left out.
+pemrix::TextSpan InSight(const QLineEdit* edit) {
+    const QFontMetrics metrics = edit->fontMetrics();
+    int thinnest = metrics.averageCharWidth();
+    for (QChar c : QStringLiteral(" .,:;'|!iljI"))
+        thinnest = std::min(thinnest, metrics.horizontalAdvance(c));
+    const int reach = 2 * (edit->width() / std::max(1, thinnest) + 1);
+    const int caret = static_cast<int>(edit->text().left(edit->cursorPosition()).toUcs4().size());
+    return {caret - reach, 2 * reach};
+}
+
 // A caption as an assistive tool reads it: as shown, without its colon.
 QString AccessibleCaption(const std::string& caption) {
     std::string shown = pemrix::ShownCaption(caption);
@@ -187,6 +202,9 @@ TPemrixFrm::TPemrixFrm(QString iniPath, QWidget* parent)
     connect(CBCalc, &QCheckBox::clicked, this, &TPemrixFrm::CBCalcClick);
     connect(CBExpr->lineEdit(), &QLineEdit::cursorPositionChanged, this,
             &TPemrixFrm::PatternCaretMoved);
+    // The marks follow the stretch of the source in sight.
+    connect(CBSrc->lineEdit(), &QLineEdit::cursorPositionChanged, this,
+            [this] { ApplyBoxFormats(kSourceBox); });
     connect(Panel, &PemrixPanel::viewChanged, this, &TPemrixFrm::ApplyPanel);
     connect(Panel, &PemrixPanel::matchChosen, this, &TPemrixFrm::MatchChosen);
     connect(Panel, &PemrixPanel::lineMarked, this, [this](int line) {
@@ -690,11 +708,13 @@ void TPemrixFrm::SourceFormats(const pemrix::BoxText& text, const QPalette& pale
                                QList<QTextLayout::FormatRange>& formats) const {
     const QTextCharFormat shades[] = {pemrix::MarkCharFormat(pemrix::MatchShade(1)),
                                       pemrix::MarkCharFormat(pemrix::MatchShade(2))};
-    formats.reserve(static_cast<qsizetype>(sourceMarks_.size()) + 1);
+    const pemrix::TextSpan sight = InSight(CBSrc->lineEdit());
     for (const pemrix::SourceMark& mark : sourceMarks_)
-        formats.append(mark.group >= 0
-                           ? pemrix::GroupFormat(text, {mark.group, mark.span})
-                           : pemrix::RangeOf(text, mark.span, shades[mark.shade == 2 ? 1 : 0]));
+        if (mark.span.start + mark.span.length > sight.start &&
+            mark.span.start < sight.start + sight.length)
+            formats.append(mark.group >= 0
+                               ? pemrix::GroupFormat(text, {mark.group, mark.span})
+                               : pemrix::RangeOf(text, mark.span, shades[mark.shade == 2 ? 1 : 0]));
     const auto& all = matches_.all.matches;
     if (chosenMatch_ >= 0 && chosenMatch_ < static_cast<int>(all.size()))
         formats.append(pemrix::HighlightFormat(

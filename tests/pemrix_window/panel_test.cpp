@@ -295,3 +295,23 @@ TEST_F(FormTest, ExplanationViewReadsPrintfAndScanfFormatsBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// The marks out of the source box's sight are left out: wherever the caret
+// takes the box, the matches in sight are marked.
+TEST_F(FormTest, MarksFollowTheSourceInSight) {
+    Start();
+    QString source;
+    for (int i = 0; source.size() < 4095; ++i) source += QChar(u'a' + i % 26);
+    Paste(form().CBSrc, source);
+    Retype(form().CBExpr, ".");
+    for (int caret : {0, 2000, 4095}) {
+        SCOPED_TRACE(caret);
+        form().CBSrc->lineEdit()->setCursorPosition(caret);
+        EXPECT_GT(PixelsOf(form().CBSrc, pemrix::MatchShade(1)), 50);
+        EXPECT_GT(PixelsOf(form().CBSrc, pemrix::MatchShade(2)), 50);
+    }
+}
+
+}  // namespace
