@@ -1,6 +1,7 @@
 #include "apps/tovak/calc_form.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -14,6 +15,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -22,6 +25,7 @@
 #include "apps/tovak/application_setup.h"
 #include "apps/tovak/captions.h"
 #include "apps/tovak/history_entries.h"
+#include "apps/tovak/one_line_input.h"
 #include "apps/tovak/physical_keys.h"
 #include "apps/tovak/refresh.h"
 #include "apps/tovak/shown_line.h"
@@ -102,12 +106,16 @@ class TCalcForm::ApplicationFunctions final : public tovak::ApplicationFunctionH
   public:
     explicit ApplicationFunctions(TCalcForm& form) : form_(form) {}
 
-    void Help(long double) override { help::show(&form_, tovak::HelpPage()); }
+    // The windows open once the refresh is done, and only for a new call.
+    void Help(long double) override { form_.called_.help = true; }
     void Menu(long double x) override {
         tovak::ApplyMenuFunction(form_.state_, x);
         form_.SyncMenuChecks();
     }
-    void Vars(long double) override { form_.Variables1Click(); }
+    void Vars(long double) override {
+        form_.called_.vars = true;
+        form_.calledListing_ = form_.VariablesLines();  // as the call finds them
+    }
     void Opacity(long double x) override {
         tovak::ApplyOpacityFunction(form_.state_, x);
         form_.ApplyWindowOpacity();
@@ -146,6 +154,12 @@ TCalcForm::TCalcForm(QString settingsFolder, QWidget* parent)
     MOutput->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MOutput->setMinimumSize(1, 1);
     MOutput->setContextMenuPolicy(Qt::CustomContextMenu);
+    // A keyboard caret marks the current line; arrows move it.
+    MOutput->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // What a screen reader calls the two.
+    CBStr->setAccessibleName(QStringLiteral("Expression"));
+    CBStr->lineEdit()->setAccessibleName(QStringLiteral("Expression"));
+    MOutput->setAccessibleName(QStringLiteral("Result"));
 
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
@@ -156,16 +170,18 @@ TCalcForm::TCalcForm(QString settingsFolder, QWidget* parent)
     setCentralWidget(central);
     BuildMenu();
 
-    connect(CBStr->lineEdit(), &QLineEdit::textEdited, this, &TCalcForm::CBStrChange);
+    connect(CBStr->lineEdit(), &QLineEdit::textEdited, this, &TCalcForm::CBStrEdited);
     connect(CBStr, &QComboBox::activated, this, &TCalcForm::CBStrSelect);
     connect(MOutput, &QWidget::customContextMenuRequested, this, &TCalcForm::MOutputContextPopup);
+    connect(MOutput, &QPlainTextEdit::cursorPositionChanged, this, &TCalcForm::MOutputCursorMoved);
     for (QObject* watched : {static_cast<QObject*>(CBStr), static_cast<QObject*>(CBStr->view()),
                              static_cast<QObject*>(MOutput), static_cast<QObject*>(this)})
         watched->installEventFilter(this);
 
     CBStr->setFocus();  // typing goes to the input line from the start
     FormCreate();
-    VarsFrm = new TVarsFrm(tovak::HelpPage(), this);
+    VarsFrm = new TVarsFrm(this);
+    connect(VarsFrm, &TVarsFrm::helpRequested, this, [this] { ShowHelp({}, true); });
 }
 
 TCalcForm::~TCalcForm() = default;
@@ -323,11 +339,35 @@ void TCalcForm::CBStrChange() {
     Binarywidth->setTitle(QString::fromStdString(tovak::BinarywidthCaption(state_.BinWide)));
     Opacity->setText(QString::fromStdString(tovak::OpacityCaption(state_.OpacityLevel)));
 
+    called_ = {};
     const tovak::RefreshResult result = tovak::RefreshUtf8(*calc_, state_, utf8);
     lastResult_ = result.lastResult;
     lineValues_ = result.values;
     LayOut(result.lines);
     SyncMenuChecks();
+    OpenCalledWindows(utf8);
+}
+
+void TCalcForm::CBStrEdited() {
+    QLineEdit* edit = CBStr->lineEdit();
+    const QString text = edit->text();
+    const tovak::EditedLine line = tovak::OneLine(text.toStdU16String(), edit->cursorPosition());
+    if (line.text != text.toStdU16String()) {
+        SetInputText(QString::fromStdU16String(line.text));
+        edit->setCursorPosition(line.caret);
+    }
+    CBStrChange();
+}
+
+void TCalcForm::OpenCalledWindows(const std::string& input) {
+    const tovak::ApplicationCalls opened = callWindows_.Opened(input, called_);
+    // Opened while the user types: the keyboard stays in the input line.
+    if (opened.help) ShowHelp({}, false);
+    if (opened.vars) ShowVariables(calledListing_, false);
+}
+
+void TCalcForm::ShowHelp(const QString& anchor, bool takeFocus) {
+    help::show(this, tovak::HelpPage(), anchor, takeFocus);
 }
 
 QString TCalcForm::LineValue(int line) const {
@@ -343,15 +383,65 @@ void TCalcForm::CopyLineValue(int line) {
 void TCalcForm::MOutputContextPopup(const QPoint& position) {
     // The pane's own menu, with the value of the line under the pointer on top.
     const std::unique_ptr<QMenu> menu(MOutput->createStandardContextMenu(position));
-    const int line = MOutput->cursorForPosition(position).blockNumber();
+    ShowCopyMenu(MOutput->cursorForPosition(position).blockNumber(), menu.get(),
+                 MOutput->viewport()->mapToGlobal(position));
+}
+
+void TCalcForm::ShowCopyMenu(int line, QMenu* menu, const QPoint& globalPosition) {
     if (!LineValue(line).isEmpty()) {
-        QAction* copy = new QAction(QStringLiteral("Copy &value"), menu.get());
+        QAction* copy = new QAction(QStringLiteral("Copy &value"), menu);
+        copy->setObjectName(QStringLiteral("CopyValue"));
         copy->setStatusTip(LineValue(line));
         connect(copy, &QAction::triggered, this, [this, line] { CopyLineValue(line); });
         menu->insertAction(menu->actions().value(0), copy);
         menu->insertSeparator(menu->actions().value(1));
+        menu->setActiveAction(copy);  // Enter copies at once
     }
-    menu->exec(MOutput->viewport()->mapToGlobal(position));
+    menu->exec(globalPosition);
+}
+
+int TCalcForm::CurrentLine() const {
+    return currentLine_;
+}
+
+void TCalcForm::MOutputCursorMoved() {
+    const int line = MOutput->textCursor().blockNumber();
+    if (line == currentLine_) return;
+    currentLine_ = line;
+    DrawCurrentLine();
+    // A screen reader reads the line that the caret moved to.
+    QAccessibleTextCursorEvent moved(MOutput, MOutput->textCursor().position());
+    QAccessible::updateAccessibility(&moved);
+}
+
+void TCalcForm::DrawCurrentLine() {
+    QList<QTextEdit::ExtraSelection> marks;
+    if (MOutput->hasFocus()) {
+        QTextEdit::ExtraSelection mark;
+        mark.cursor = QTextCursor(MOutput->document()->findBlockByNumber(currentLine_));
+        mark.format.setProperty(QTextFormat::FullWidthSelection, true);
+        mark.format.setBackground(MOutput->palette().color(QPalette::AlternateBase));
+        marks << mark;
+    }
+    MOutput->setExtraSelections(marks);
+}
+
+bool TCalcForm::MOutputKeyDown(QKeyEvent* key) {
+    const bool menuKey = key->key() == Qt::Key_Menu ||
+                         (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier);
+    if (menuKey) {
+        const std::unique_ptr<QMenu> menu(
+            MOutput->createStandardContextMenu(MOutput->cursorRect().center()));
+        ShowCopyMenu(currentLine_, menu.get(),
+                     MOutput->viewport()->mapToGlobal(MOutput->cursorRect().bottomLeft()));
+        return true;
+    }
+    // Ctrl+C copies the current line's value, unless text is selected.
+    if (key->matches(QKeySequence::Copy) && !MOutput->textCursor().hasSelection()) {
+        CopyLineValue(currentLine_);
+        return true;
+    }
+    return false;
 }
 
 void TCalcForm::LayOut(const std::vector<std::string>& lines) {
@@ -367,7 +457,14 @@ void TCalcForm::LayOut(const std::vector<std::string>& lines) {
     if (width != this->width()) setFixedWidth(width);
     MOutput->verticalScrollBar()->setValue(0);
     MOutput->horizontalScrollBar()->setValue(0);
-    MOutput->setPlainText(texts.join(u'\n'));
+    {
+        // New lines, the current one kept in place: no move to announce.
+        const QSignalBlocker blocker(MOutput);
+        MOutput->setPlainText(texts.join(u'\n'));
+        currentLine_ = std::clamp(currentLine_, 0, static_cast<int>(texts.size()) - 1);
+        MOutput->setTextCursor(QTextCursor(MOutput->document()->findBlockByNumber(currentLine_)));
+    }
+    DrawCurrentLine();
 
     const int k = std::max<int>(1, static_cast<int>(lines.size()));
     const int combo = CBStr->sizeHint().height();
@@ -441,9 +538,13 @@ bool TCalcForm::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
+    if (watched == MOutput &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        DrawCurrentLine();
     if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     if (FormKeyDown(key)) return true;
+    if (watched == MOutput) return MOutputKeyDown(key);
     if (watched != CBStr && watched != CBStr->view()) return false;
     return CBStrKeyDown(key) || CBStrKeyPress(key);
 }
@@ -456,7 +557,7 @@ bool TCalcForm::FormKeyDown(QKeyEvent* key) {
     // What an Alt chord would type never reaches the input.
     if (IsAltCharacter(key)) return true;
     switch (key->key()) {
-        case Qt::Key_F1: help::show(this, tovak::HelpPage()); return true;
+        case Qt::Key_F1: ShowHelp({}, true); return true;
         case Qt::Key_Escape:
             if (ListDroppedDown()) {
                 CBStr->hidePopup();  // only the list closes
@@ -670,9 +771,27 @@ void TCalcForm::Exit1Click() {
 }
 
 void TCalcForm::Variables1Click() {
-    VarsFrm->move(pos());
+    ShowVariables(VariablesLines(), true);
+}
+
+QStringList TCalcForm::VariablesLines() const {
     QStringList lines;
     for (const std::string& line : tovak::VariablesListing(*calc_)) lines << FromAnsi(line);
+    return lines;
+}
+
+void TCalcForm::ShowVariables(const QStringList& lines, bool takeFocus) {
+    // Not modal: the input line keeps working (and its evaluations running)
+    // while the list is open; the list is the one of this opening.
     VarsFrm->SetLines(lines);
-    VarsFrm->exec();
+    if (!VarsFrm->isVisible()) {
+        VarsFrm->move(pos());
+        VarsFrm->setAttribute(Qt::WA_ShowWithoutActivating, !takeFocus);
+        VarsFrm->show();
+        VarsFrm->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    }
+    if (takeFocus) {
+        VarsFrm->raise();
+        VarsFrm->activateWindow();
+    }
 }

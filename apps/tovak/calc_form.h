@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <memory>
@@ -17,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "apps/tovak/application_calls.h"
 #include "apps/tovak/display_options.h"
 
 class QAction;
@@ -63,6 +65,13 @@ class TCalcForm : public QMainWindow {
     // its context menu copies it; empty for a line with none.
     QString LineValue(int line) const;
     void CopyLineValue(int line);
+    // The pane's current line: the one its keyboard caret stands on, which the
+    // arrows move, the menu key's copy menu and Ctrl+C take.
+    int CurrentLine() const;
+
+    // The program's one help window, at anchor (empty: where it stands); with
+    // takeFocus it comes to the front with the keyboard.
+    void ShowHelp(const QString& anchor, bool takeFocus);
 
     // Event handlers.
     void CBStrChange();
@@ -100,6 +109,7 @@ class TCalcForm : public QMainWindow {
     void Exit1Click();
     void Variables1Click();
     void MOutputContextPopup(const QPoint& position);
+    void MOutputCursorMoved();
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -117,6 +127,18 @@ class TCalcForm : public QMainWindow {
     bool FormKeyDown(QKeyEvent* key);
     bool CBStrKeyDown(QKeyEvent* key);
     bool CBStrKeyPress(QKeyEvent* key);
+    bool MOutputKeyDown(QKeyEvent* key);
+    // An edit by the user: a paste becomes one line, then the refresh.
+    void CBStrEdited();
+    // The copy menu of line at globalPosition (above the pane's own items).
+    void ShowCopyMenu(int line, QMenu* menu, const QPoint& globalPosition);
+    // Marks the current line while the pane has the keyboard.
+    void DrawCurrentLine();
+    // Opens the windows that help(...) and vars(...) asked for during the refresh.
+    void OpenCalledWindows(const std::string& input);
+    void ShowVariables(const QStringList& lines, bool takeFocus);
+    // The listing of the variables as they are now.
+    QStringList VariablesLines() const;
     void AddToHistory();
 
     void BuildMenu();
@@ -150,5 +172,9 @@ class TCalcForm : public QMainWindow {
     tovak::DisplayState state_;
     long double lastResult_ = 0;
     std::vector<std::string> lineValues_;  // of the lines in the pane
+    int currentLine_ = 0;                  // in the pane, kept across refreshes
+    tovak::ApplicationCalls called_;       // during the refresh under way
+    QStringList calledListing_;            // what vars(...) listed
+    tovak::ApplicationCallWindows callWindows_;
     std::array<QAction*, tovak::kMenuItemCount> items_{};
 };
