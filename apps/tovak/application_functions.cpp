@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/calculator.h"
 
@@ -14,14 +15,43 @@ long double Forward(void* host, long double x) {
     return 0;
 }
 
+struct ApplicationFunction {
+    const char* name;
+    routine_float1_bound routine;
+    const char* signature;
+    const char* description;
+};
+
+// Registered in this order, each with what people are told about it.
+const ApplicationFunction kApplicationFunctions[] = {
+    {"help", &Forward<&ApplicationFunctionHost::Help>, "help(x)",
+     "opens the help; x is ignored; yields 0"},
+    {"menu", &Forward<&ApplicationFunctionHost::Menu>, "menu(x)",
+     "shows the menu bar when x is not 0, hides it when x is 0; yields 0"},
+    {"vars", &Forward<&ApplicationFunctionHost::Vars>, "vars(x)",
+     "shows the variables with their values; x is ignored; yields 0"},
+    {"opacity", &Forward<&ApplicationFunctionHost::Opacity>, "opacity(percent)",
+     "sets the window's opacity in percent, at least about 7.8; yields 0"},
+    {"binwide", &Forward<&ApplicationFunctionHost::Binwide>, "binwide(bits)",
+     "sets the width of the hexadecimal, octal and binary lines, 1 to 64 bits; yields 0"},
+};
+
 }  // namespace
 
 void RegisterApplicationFunctions(calculator& calc, ApplicationFunctionHost& host) {
-    calc.define_function("help", &Forward<&ApplicationFunctionHost::Help>, &host);
-    calc.define_function("menu", &Forward<&ApplicationFunctionHost::Menu>, &host);
-    calc.define_function("vars", &Forward<&ApplicationFunctionHost::Vars>, &host);
-    calc.define_function("opacity", &Forward<&ApplicationFunctionHost::Opacity>, &host);
-    calc.define_function("binwide", &Forward<&ApplicationFunctionHost::Binwide>, &host);
+    for (const ApplicationFunction& f : kApplicationFunctions)
+        calc.define_function(f.name, f.routine, &host);
+}
+
+std::span<const builtin_info> ApplicationFunctionCatalog() {
+    static const std::vector<builtin_info> catalog = [] {
+        std::vector<builtin_info> entries;
+        for (const ApplicationFunction& f : kApplicationFunctions)
+            entries.push_back({f.name, f.signature, f.description, builtin_kind::function,
+                               builtin_help_anchor(builtin_kind::function, f.name)});
+        return entries;
+    }();
+    return catalog;
 }
 
 int32_t OpacityLevelFor(long double percent) {

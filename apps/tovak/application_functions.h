@@ -7,8 +7,10 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "apps/tovak/display_options.h"
+#include "engine/builtin_catalog.h"
 
 class calculator;
 
@@ -29,6 +31,10 @@ class ApplicationFunctionHost {
 // functions bound to `host` (which must outlive the calculator's use of them).
 // A name that exists already keeps its old meaning. Every call returns 0.
 void RegisterApplicationFunctions(calculator& calc, ApplicationFunctionHost& host);
+
+// The five functions in registration order with their signatures, descriptions
+// and help anchors, as the engine's catalog describes the built-ins.
+std::span<const builtin_info> ApplicationFunctionCatalog();
 
 // Bounds of the alpha value: below 20 the window would all but vanish, above 255
 // the alpha byte would wrap.

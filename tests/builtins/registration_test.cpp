@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <set>
 #include <string>
 
+#include "engine/builtin_catalog.h"
 #include "engine/builtins/builtins.h"
 #include "engine/builtins/library.h"
 #include "engine/numeric.h"
@@ -176,4 +178,62 @@ TEST(Registration, ConstructionReseedsTheGenerator) {
         return;
     }
     FAIL() << "the clock moved during every attempt";
+}
+
+// The catalog and the registration name the same things: a registered name
+// without an entry, or an entry without a registered name, is a fault.
+TEST(Registration, EveryRegisteredNameHasOneCatalogEntryAndNoOtherEntryExists) {
+    calculator calc(0);
+    std::set<std::string> registered;
+    for (const recorded_entry& r : recorded) registered.insert(r.name);
+    std::set<std::string> described;
+    for (const builtin_info& b : builtin_catalog()) {
+        EXPECT_TRUE(described.insert(std::string(b.name)).second) << "twice: " << b.name;
+        EXPECT_TRUE(registered.contains(std::string(b.name))) << "not registered: " << b.name;
+    }
+    for (const std::string& name : registered)
+        EXPECT_TRUE(described.contains(name)) << "no catalog entry: " << name;
+}
+
+TEST(Registration, CatalogKindsFollowTheRegistration) {
+    calculator calc(0);
+    for (const recorded_entry& r : recorded) {
+        const builtin_info* b = find_builtin(r.name, false);
+        ASSERT_NE(b, nullptr) << r.name;
+        EXPECT_EQ(b->kind == builtin_kind::variable, r.kind == kind_variable) << r.name;
+    }
+}
+
+// What the help page, the man pages and the completion lists show: a signature
+// that names the function and closes its parentheses, one line of description,
+// and an anchor that is unique on the page.
+TEST(Registration, CatalogEntriesAreShowable) {
+    std::set<std::string> anchors;
+    for (const builtin_info& b : builtin_catalog()) {
+        const std::string name(b.name);
+        if (b.kind == builtin_kind::function) {
+            EXPECT_TRUE(b.signature.starts_with(name + "(")) << b.signature;
+            EXPECT_TRUE(b.signature.ends_with(")")) << b.signature;
+            EXPECT_EQ(b.anchor, "fn-" + name);
+        } else {
+            EXPECT_EQ(b.signature, b.name);
+            EXPECT_EQ(b.anchor, "var-" + name);
+        }
+        EXPECT_FALSE(b.description.empty()) << name;
+        EXPECT_EQ(b.description.find_first_of("\n\r\t"), std::string_view::npos) << name;
+        EXPECT_TRUE(anchors.insert(b.anchor).second) << b.anchor;
+    }
+    ASSERT_NE(find_builtin("atan2", false), nullptr);
+    EXPECT_EQ(find_builtin("atan2", false)->signature, "atan2(y, x)");
+    EXPECT_EQ(find_builtin("printf", false)->signature, "printf(format, ...)");
+}
+
+TEST(Registration, CatalogLookupFollowsTheCaseSetting) {
+    EXPECT_EQ(find_builtin("ATAN2", false), nullptr);
+    ASSERT_NE(find_builtin("ATAN2", true), nullptr);
+    EXPECT_EQ(find_builtin("ATAN2", true)->name, "atan2");
+    EXPECT_EQ(find_builtin("Pi", true)->name, "pi");
+    EXPECT_EQ(find_builtin("ata", true), nullptr);  // a prefix is not the name
+    EXPECT_EQ(find_builtin("atan22", true), nullptr);
+    EXPECT_EQ(find_builtin("", true), nullptr);
 }
