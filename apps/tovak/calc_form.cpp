@@ -24,6 +24,8 @@
 #include "apps/tovak/application_functions.h"
 #include "apps/tovak/application_setup.h"
 #include "apps/tovak/captions.h"
+#include "apps/tovak/completion_popup.h"
+#include "apps/tovak/completion_texts.h"
 #include "apps/tovak/history_entries.h"
 #include "apps/tovak/one_line_input.h"
 #include "apps/tovak/physical_keys.h"
@@ -93,6 +95,12 @@ bool IsAltCharacter(const QKeyEvent* key) {
     if (!(key->modifiers() & Qt::AltModifier)) return false;
     const QString text = key->text();
     return !text.isEmpty() && text.front().isPrint();
+}
+
+// The input as the completion logic reads it: one byte per UTF-16 unit, so that
+// indexes stay columns (names are ASCII; anything else only has to stay no name).
+std::string CompletionBytes(const QString& text) {
+    return text.toLatin1().toStdString();
 }
 
 std::unique_ptr<settings::registry> OpenRegistry(const QString& folder) {
@@ -169,6 +177,12 @@ TCalcForm::TCalcForm(QString settingsFolder, QWidget* parent)
     layout->addWidget(MOutput);
     setCentralWidget(central);
     BuildMenu();
+    Completion = new QAction(QStringLiteral("Name &completion"), this);
+    Completion->setObjectName(QStringLiteral("Completion"));
+    Completion->setStatusTip(QStringLiteral("Offer names and show signatures while typing"));
+    Completion->setCheckable(true);
+    Completion->setChecked(true);
+    connect(Completion, &QAction::triggered, this, &TCalcForm::CompletionClick);
 
     connect(CBStr->lineEdit(), &QLineEdit::textEdited, this, &TCalcForm::CBStrEdited);
     connect(CBStr, &QComboBox::activated, this, &TCalcForm::CBStrSelect);
@@ -180,6 +194,16 @@ TCalcForm::TCalcForm(QString settingsFolder, QWidget* parent)
 
     CBStr->setFocus();  // typing goes to the input line from the start
     FormCreate();
+    CompletionList = new tovak::CompletionList(this);
+    SignatureTip = new tovak::SignatureTip(this);
+    connect(CompletionList, &tovak::CompletionList::rowClicked, this, &TCalcForm::AcceptCompletion);
+    // A caret moved by a key or the mouse updates what is shown; only typing
+    // opens the list (a history entry stepped into the input does not).
+    connect(CBStr->lineEdit(), &QLineEdit::cursorPositionChanged, this,
+            [this] { UpdateCompletion(false); });
+    CBStr->lineEdit()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(CBStr->lineEdit(), &QWidget::customContextMenuRequested, this,
+            &TCalcForm::CBStrContextPopup);
     VarsFrm = new TVarsFrm(this);
     connect(VarsFrm, &TVarsFrm::helpRequested, this, [this] { ShowHelp({}, true); });
 }
@@ -277,6 +301,7 @@ void TCalcForm::FormCreate() {
     state_.OpacityLevel = stored.opacityLevel;
     state_.BinWide = stored.binWide;
     state_.Options = stored.options;
+    Completion->setChecked(stored.completion);
     for (const QString& entry : stored.history) {
         QStringList entries;
         for (int j = 0; j < CBStr->count(); ++j) entries << CBStr->itemText(j);
@@ -327,6 +352,7 @@ void TCalcForm::FormClose() {
     stored.opacityLevel = state_.OpacityLevel;
     stored.binWide = state_.BinWide;
     stored.options = state_.Options;
+    stored.completion = Completion->isChecked();
     tovak::SaveSettings(stored, *OpenRegistry(settingsFolder_));
 }
 
@@ -356,7 +382,108 @@ void TCalcForm::CBStrEdited() {
         SetInputText(QString::fromStdU16String(line.text));
         edit->setCursorPosition(line.caret);
     }
+    completionDismissed_ = false;
     CBStrChange();
+    UpdateCompletion(true);
+}
+
+// --- Completion -----------------------------------------------------------------
+
+void TCalcForm::UpdateCompletion(bool mayOpen) {
+    QLineEdit* edit = CBStr->lineEdit();
+    if (!Completion->isChecked() || !isVisible()) {
+        HideCompletion();
+        return;
+    }
+    const std::string text = CompletionBytes(edit->text());
+    const size_t caret = static_cast<size_t>(edit->cursorPosition());
+    const bool caseSensitive = state_.Checked(MenuItem::Casesensitive);
+
+    const std::optional<tovak::SignatureLine> signature =
+        tovak::SignatureAt(text, caret, caseSensitive);
+    if (signature)
+        SignatureTip->ShowLine(*signature, BelowInputAt(0));
+    else
+        SignatureTip->hide();
+
+    const std::optional<tovak::TextSpan> name = tovak::NameToComplete(text, caret);
+    candidates_.clear();
+    const bool open = mayOpen || CompletionList->isVisible();
+    if (name && open && !completionDismissed_ && !edit->hasSelectedText()) {
+        const std::vector<tovak::VariableValue> variables =
+            tovak::OfferedVariables(tovak::CurrentVariables(*calc_));
+        candidates_ = tovak::CompletionsAt(text, caret, caseSensitive, variables);
+    }
+    if (candidates_.empty()) {
+        CompletionList->hide();
+        return;
+    }
+    QStringList rows;
+    for (const tovak::CompletionCandidate& candidate : candidates_)
+        rows << QString::fromStdString(tovak::CompletionRow(candidate));
+    QPoint topLeft = BelowInputAt(static_cast<int>(name->start));
+    if (SignatureTip->isVisible()) topLeft.setY(SignatureTip->geometry().bottom() + 1);
+    CompletionList->ShowRows(rows, topLeft);
+}
+
+void TCalcForm::HideCompletion() {
+    CompletionList->hide();
+    SignatureTip->hide();
+    candidates_.clear();
+}
+
+QPoint TCalcForm::BelowInputAt(int column) const {
+    QLineEdit* edit = CBStr->lineEdit();
+    const QFontMetrics metrics(edit->font());
+    const int x = edit->textMargins().left() + 2 +
+                  metrics.horizontalAdvance(edit->text().left(column)) -
+                  metrics.horizontalAdvance(edit->text().left(edit->cursorPosition())) +
+                  edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+    return CBStr->mapToGlobal(QPoint(std::max(0, x), CBStr->height()));
+}
+
+bool TCalcForm::CompletionKeyDown(QKeyEvent* key) {
+    if (!CompletionList->isVisible() || key->modifiers() & ~Qt::KeypadModifier) return false;
+    switch (key->key()) {
+        case Qt::Key_Up: CompletionList->MoveCurrent(-1); return true;
+        case Qt::Key_Down: CompletionList->MoveCurrent(1); return true;
+        case Qt::Key_Tab: AcceptCompletion(CompletionList->CurrentRow()); return true;
+        default: return false;
+    }
+}
+
+void TCalcForm::AcceptCompletion(int row) {
+    if (row < 0 || row >= static_cast<int>(candidates_.size())) return;
+    QLineEdit* edit = CBStr->lineEdit();
+    const QString text = edit->text();
+    const std::string bytes = CompletionBytes(text);
+    const std::optional<tovak::AcceptedText> accepted = tovak::AcceptCompletion(
+        bytes, static_cast<size_t>(edit->cursorPosition()), candidates_[row]);
+    if (!accepted) return;
+    // Only the name changes: the rest is taken from the text itself.
+    const int insertionEnd = static_cast<int>(accepted->caret);
+    const int restStart =
+        insertionEnd - static_cast<int>(accepted->text.size()) + static_cast<int>(text.size());
+    const int nameStart = insertionEnd - static_cast<int>(candidates_[row].Insertion().size());
+    SetInputText(text.left(nameStart) +
+                 QString::fromLatin1(accepted->text.substr(nameStart, insertionEnd - nameStart)) +
+                 text.mid(restStart));
+    edit->setCursorPosition(insertionEnd);
+    CBStrChange();
+    CompletionList->hide();
+    UpdateCompletion(false);
+}
+
+void TCalcForm::CompletionClick() {
+    UpdateCompletion(false);
+}
+
+void TCalcForm::CBStrContextPopup(const QPoint& position) {
+    // The line edit's own menu, and the completion check below it.
+    const std::unique_ptr<QMenu> menu(CBStr->lineEdit()->createStandardContextMenu());
+    menu->addSeparator();
+    menu->addAction(Completion);
+    menu->exec(CBStr->lineEdit()->mapToGlobal(position));
 }
 
 void TCalcForm::OpenCalledWindows(const std::string& input) {
@@ -541,15 +668,21 @@ bool TCalcForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == MOutput &&
         (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
         DrawCurrentLine();
+    if (watched == CBStr && event->type() == QEvent::FocusOut) HideCompletion();
+    if (watched == this && (event->type() == QEvent::Move || event->type() == QEvent::Hide ||
+                            event->type() == QEvent::WindowDeactivate))
+        HideCompletion();
     if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
-    if (FormKeyDown(key)) return true;
+    const bool fromInput = watched == CBStr;
+    if (FormKeyDown(key, fromInput)) return true;
     if (watched == MOutput) return MOutputKeyDown(key);
+    if (fromInput && CompletionKeyDown(key)) return true;
     if (watched != CBStr && watched != CBStr->view()) return false;
     return CBStrKeyDown(key) || CBStrKeyPress(key);
 }
 
-bool TCalcForm::FormKeyDown(QKeyEvent* key) {
+bool TCalcForm::FormKeyDown(QKeyEvent* key, bool fromInput) {
     if (IsKey(key, Qt::Key_X, 'x') && (key->modifiers() & Qt::AltModifier)) {
         close();
         return true;
@@ -557,8 +690,23 @@ bool TCalcForm::FormKeyDown(QKeyEvent* key) {
     // What an Alt chord would type never reaches the input.
     if (IsAltCharacter(key)) return true;
     switch (key->key()) {
-        case Qt::Key_F1: ShowHelp({}, true); return true;
+        case Qt::Key_F1: {
+            // On a known name in the input: its entry.
+            const QLineEdit* edit = CBStr->lineEdit();
+            const std::string anchor =
+                fromInput ? tovak::HelpAnchorAt(CompletionBytes(edit->text()),
+                                                static_cast<size_t>(edit->cursorPosition()),
+                                                state_.Checked(MenuItem::Casesensitive))
+                          : std::string();
+            ShowHelp(QString::fromStdString(anchor), true);
+            return true;
+        }
         case Qt::Key_Escape:
+            if (CompletionList->isVisible()) {
+                CompletionList->hide();  // only the completion list closes
+                completionDismissed_ = true;
+                return true;
+            }
             if (ListDroppedDown()) {
                 CBStr->hidePopup();  // only the list closes
                 return true;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "apps/tovak/application_calls.h"
+#include "apps/tovak/completion.h"
 #include "apps/tovak/display_options.h"
 
 class QAction;
@@ -28,6 +29,10 @@ class QMenu;
 class QPlainTextEdit;
 class TVarsFrm;
 class calculator;
+namespace tovak {
+class CompletionList;
+class SignatureTip;
+}  // namespace tovak
 
 class TCalcForm : public QMainWindow {
     Q_OBJECT
@@ -60,6 +65,11 @@ class TCalcForm : public QMainWindow {
     QAction* N64;
     QAction* binwide64;
     TVarsFrm* VarsFrm;
+    // The check of the input line's context menu that turns the completion list
+    // and the signature line on and off (stored as "Completion").
+    QAction* Completion;
+    tovak::CompletionList* CompletionList;
+    tovak::SignatureTip* SignatureTip;
 
     // The value of a line of the pane (its rendering without the tag letters), as
     // its context menu copies it; empty for a line with none.
@@ -110,6 +120,10 @@ class TCalcForm : public QMainWindow {
     void Variables1Click();
     void MOutputContextPopup(const QPoint& position);
     void MOutputCursorMoved();
+    void CompletionClick();
+    void CBStrContextPopup(const QPoint& position);
+    // Puts the list's row in place of the name at the caret.
+    void AcceptCompletion(int row);
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -124,10 +138,19 @@ class TCalcForm : public QMainWindow {
     void PlaceAt(QPoint origin);
     void FormShow();
     void FormClose();
-    bool FormKeyDown(QKeyEvent* key);
+    // fromInput: the key came to the input line (F1 looks at its caret).
+    bool FormKeyDown(QKeyEvent* key, bool fromInput);
     bool CBStrKeyDown(QKeyEvent* key);
     bool CBStrKeyPress(QKeyEvent* key);
     bool MOutputKeyDown(QKeyEvent* key);
+    // Up, Down and Tab while the completion list is shown.
+    bool CompletionKeyDown(QKeyEvent* key);
+    // Shows, moves or hides the completion list and the signature line for the
+    // input's text and caret; without mayOpen a hidden list stays hidden.
+    void UpdateCompletion(bool mayOpen);
+    void HideCompletion();
+    // The global point below the input line at its column.
+    QPoint BelowInputAt(int column) const;
     // An edit by the user: a paste becomes one line, then the refresh.
     void CBStrEdited();
     // The copy menu of line at globalPosition (above the pane's own items).
@@ -176,5 +199,7 @@ class TCalcForm : public QMainWindow {
     tovak::ApplicationCalls called_;       // during the refresh under way
     QStringList calledListing_;            // what vars(...) listed
     tovak::ApplicationCallWindows callWindows_;
+    std::vector<tovak::CompletionCandidate> candidates_;  // the list's rows
+    bool completionDismissed_ = false;                    // by Esc, until the text changes
     std::array<QAction*, tovak::kMenuItemCount> items_{};
 };
