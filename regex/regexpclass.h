@@ -105,6 +105,15 @@ class TRegExp {
     // depend on it, only the time they take.
     void SetStartFilters(bool on) { start_filters_ = on; }
 
+    // Tuning hook for tests: false makes the matcher and the replay walk every
+    // node along the code's own links, passing the nodes that do nothing
+    // themselves, instead of the step tables that skip those nodes. Results
+    // never depend on it, only the time they take.
+    void SetStepTables(bool on) {
+        step_tables_ = on;
+        steps_known_ = false;
+    }
+
   private:
     struct Parsed;
     using Frame = regexp_frames::Frame;
@@ -197,6 +206,7 @@ class TRegExp {
     int first_step_ = 0;                          // where every attempt begins
     int first_replay_step_ = 0;
     bool steps_known_ = false;           // worked out on the first search that needs them
+    bool step_tables_ = true;            // false: the tables hold plain successors
     std::uint16_t* set_slot_ = nullptr;  // node number -> bitmap index + 1
     std::uint64_t* set_bits_ = nullptr;  // 4 words per set
     std::uint64_t start_bits_[4] = {};   // bytes where an attempt may succeed

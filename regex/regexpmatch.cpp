@@ -49,8 +49,10 @@
 #include "regex/regexpcode.h"
 #include "regex/regexpfind.h"
 #include "regex/regexpscan.h"
+#include "regex/regexpsteps.h"
 
 using namespace regexp_code;
+using namespace regexp_steps;
 
 namespace {
 
@@ -207,14 +209,11 @@ step:
                 ++pos;
                 break;
             case RX_ALT: {
-                const int other = NextAt(code, at);
-                if (other == 0 || code[other] != RX_ALT) break;  // one alternative: no real choice
+                if (!IsChoice(code, at)) break;  // one alternative: nothing to do
                 frames_.push_back({at, pos});
                 call = at;
                 goto enter;
             }
-            case RX_LOOP:
-            case RX_EMPTY: break;
             case RX_TEXT: {
                 // Compared byte by byte up to its terminator: texts are short,
                 // and most differ at their first byte.
@@ -264,7 +263,7 @@ step:
                 continue;
             }
             default:
-                if (IsOpen(op) || IsClose(op)) break;  // replayed on success
+                if (DoesNothing(code, at)) break;  // group boundaries are replayed on success
                 status_ = kInvalidParameter;
                 goto fail;
         }
@@ -353,12 +352,10 @@ void TRegExp::Replay(int start) {
                 pos += text[1] == 0 ? 1 : static_cast<int>(std::strlen(text));
                 break;
             }
-            case RX_ALT: {
-                const int other = NextAt(code, at);
-                if (other != 0 && code[other] == RX_ALT && k < frames_.size())
+            case RX_ALT:
+                if (IsChoice(code, at) && k < frames_.size())
                     next = replay_step_after_[frames_[k++].node];  // the alternative taken
                 break;
-            }
             case RX_STAR_SIMPLE:
             case RX_PLUS_SIMPLE:
                 if (k + 1 < frames_.size()) pos = -frames_[k + 1].node - 1;

@@ -29,8 +29,10 @@
 #include "regex/regexpclass.h"
 #include "regex/regexpcode.h"
 #include "regex/regexpscan.h"
+#include "regex/regexpsteps.h"
 
 using namespace regexp_code;
+using namespace regexp_steps;
 
 namespace {
 
@@ -45,12 +47,6 @@ inline void SetBit(std::uint64_t* bits, unsigned c) {
 // then `.` and `[^...]` take it like any other.
 constexpr std::uint64_t kAnyByte[4] = {~std::uint64_t{0}, ~std::uint64_t{0}, ~std::uint64_t{0},
                                        ~std::uint64_t{0}};
-
-// A real choice: this RX_ALT is followed by another alternative.
-inline bool IsChoice(const unsigned char* code, int at) {
-    const int next = NextAt(code, at);
-    return next != 0 && code[next] == RX_ALT;
-}
 
 // Scratch for a walk over the nodes from the first one: a to-do stack and the
 // nodes already seen, on the machine stack for small programs. Every node is
@@ -115,35 +111,34 @@ void TRegExp::PrepareMatcher() {
 }
 
 // The step tables: for each node, where the matcher and the replay go on
-// after it. Left to the first search that gets as far as an attempt.
+// after it. Left to the first search that gets as far as an attempt. Without
+// step tables (a test hook) they hold each node's plain successor, so that the
+// matcher and the replay meet every node and pass the ones that do nothing
+// themselves.
 void TRegExp::FindSteps() {
     const unsigned char* code = program_->code;
     steps_known_ = true;
     for (int at = 1; at < code_size_; at += LayoutSize(code, at)) {
-        const int after = code[at] == RX_ALT ? at + kHeader : NextAt(code, at);
-        const int replay = PassThrough(after, true);
+        const int after = Successor(code, at);
+        const int replay = step_tables_ ? PassThrough(after, true) : after;
         replay_step_after_[at] = static_cast<std::uint16_t>(replay);
-        step_after_[at] = static_cast<std::uint16_t>(PassThrough(replay, false));
+        step_after_[at] =
+            static_cast<std::uint16_t>(step_tables_ ? PassThrough(replay, false) : after);
     }
-    first_replay_step_ = PassThrough(1, true);
-    first_step_ = PassThrough(first_replay_step_, false);
+    first_replay_step_ = step_tables_ ? PassThrough(1, true) : 1;
+    first_step_ = step_tables_ ? PassThrough(first_replay_step_, false) : 1;
 }
 
-// The first node from `node` on that tests, consumes or chooses (or, with
-// to_groups, is a group boundary). Nodes that do nothing cannot form a cycle
-// (a repetition needs an operand that consumes), but the walk is bounded all
-// the same; it then stays at `node`.
+// The first node from `node` on that does something (or, with to_groups, is
+// a group boundary). Nodes that do nothing cannot form a cycle (a repetition
+// needs an operand that consumes), but the walk is bounded all the same; it
+// then stays at `node`.
 int TRegExp::PassThrough(int node, bool to_groups) const {
     const unsigned char* code = program_->code;
     int at = node;
     for (int steps = 0; at != 0 && steps <= node_count_; ++steps) {
-        const unsigned char op = code[at];
-        if (op == RX_ALT && !IsChoice(code, at))
-            at += kHeader;
-        else if (op == RX_EMPTY || op == RX_LOOP || (!to_groups && (IsOpen(op) || IsClose(op))))
-            at = NextAt(code, at);
-        else
-            return at;
+        if (!DoesNothing(code, at) || (to_groups && IsGroupBoundary(code[at]))) return at;
+        at = Successor(code, at);
     }
     return at == 0 ? 0 : node;
 }
@@ -190,6 +185,10 @@ void TRegExp::FindStartBytes() {
     while (!walk.Empty() && !anything) {
         const int at = walk.Pop();
         if (at <= 0 || at >= code_size_ || !walk.FirstVisit(node_index_[at])) continue;
+        if (DoesNothing(code, at)) {
+            walk.Push(Successor(code, at));
+            continue;
+        }
         const unsigned char op = code[at];
         const int next = NextAt(code, at);
         switch (op) {
@@ -198,24 +197,17 @@ void TRegExp::FindStartBytes() {
             case RX_IN_SET:
             case RX_NOT_IN_SET: AddOperandBytes(at, bits); break;
             case RX_TEXT: SetBit(bits, code[at + kHeader]); break;  // its first byte
-            case RX_ALT:
+            case RX_ALT:                                            // a choice
                 walk.Push(at + kHeader);
-                if (IsChoice(code, at)) walk.Push(next);
+                walk.Push(next);
                 break;
             case RX_STAR_SIMPLE:
                 anything |= !AddOperandBytes(at + kHeader, bits);
                 walk.Push(next);
                 break;
             case RX_PLUS_SIMPLE: anything |= !AddOperandBytes(at + kHeader, bits); break;
-            case RX_AT_START:
-            case RX_LOOP:
-            case RX_EMPTY: walk.Push(next); break;
-            default:
-                if (IsOpen(op) || IsClose(op))
-                    walk.Push(next);
-                else
-                    anything = true;  // RX_END: the empty string matches anywhere
-                break;
+            case RX_AT_START: walk.Push(next); break;
+            default: anything = true; break;  // RX_END: the empty string matches anywhere
         }
     }
     start_filter_ = !anything;
@@ -224,22 +216,12 @@ void TRegExp::FindStartBytes() {
 }
 
 // A simple repetition that every attempt meets first, at its start, before any
-// choice or consumption: group boundaries, empty nodes and the RX_ALT of a
-// single alternative lie on the way.
+// choice or consumption: only nodes that do nothing lie on the way.
 void TRegExp::FindLeadRepetition() {
     const unsigned char* code = program_->code;
-    lead_rep_ = 0;
-    int at = 1;
-    for (int steps = 0; at != 0 && steps < node_count_; ++steps) {
-        const unsigned char op = code[at];
-        if (op == RX_ALT && !IsChoice(code, at))
-            at += kHeader;
-        else if (op == RX_EMPTY || IsOpen(op) || IsClose(op))
-            at = NextAt(code, at);
-        else
-            break;
-    }
-    if (at != 0 && (code[at] == RX_STAR_SIMPLE || code[at] == RX_PLUS_SIMPLE)) lead_rep_ = at;
+    const int at = PassThrough(1, false);
+    const bool repetition = at != 0 && (code[at] == RX_STAR_SIMPLE || code[at] == RX_PLUS_SIMPLE);
+    lead_rep_ = repetition ? at : 0;
 }
 
 // The literal: the longest text (the later one on a tie, which leaves the
@@ -279,6 +261,10 @@ void TRegExp::FindLiteral() {
         if (at == 0 || at == best) continue;  // a dead end, or the literal reached
         if (at < 0 || at >= code_size_) return;
         if (!walk.FirstVisit(node_index_[at])) continue;
+        if (DoesNothing(code, at)) {
+            walk.Push(Successor(code, at));
+            continue;
+        }
         const unsigned char op = code[at];
         const int next = NextAt(code, at);
         switch (op) {
@@ -295,18 +281,13 @@ void TRegExp::FindLiteral() {
                 if (!AddOperandBytes(at + kHeader, bits)) return;
                 walk.Push(next);
                 break;
-            case RX_ALT:
+            case RX_ALT:  // a choice
                 walk.Push(at + kHeader);
-                if (IsChoice(code, at)) walk.Push(next);
-                break;
-            case RX_AT_START:
-            case RX_AT_END:
-            case RX_LOOP:
-            case RX_EMPTY: walk.Push(next); break;
-            default:
-                if (!IsOpen(op) && !IsClose(op)) return;
                 walk.Push(next);
                 break;
+            case RX_AT_START:
+            case RX_AT_END: walk.Push(next); break;
+            default: return;
         }
     }
     literal_node_ = best;

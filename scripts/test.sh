@@ -28,8 +28,8 @@ test -f "$nudged_libm"
 for ulps in 1 -1; do
     for program in builtins/builtins_tests builtins/builtins_library_tests engine/engine_tests \
         printf/printf_tests formats/formats_tests tovak/tovak_tests tovak/tovak_cli_tests \
-        pemrix/pemrix_tests pemrix/pemrix_cli_tests tovakgui/tovakgui_tests \
-        pemrix/pemrixgui_tests; do
+        pemrix/pemrix_tests pemrix/pemrix_cli_tests tovak_window/tovak_window_tests \
+        pemrix_window/pemrix_window_tests; do
         echo "$program with the library's results moved by $ulps unit:"
         TOVAK_NUDGE_ULPS=$ulps LD_PRELOAD="$nudged_libm" "build/tests/$program" --gtest_brief=1
     done

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "apps/pemrix/row_texts.h"
 #include "engine/calculator.h"
 
 namespace pemrix {
@@ -104,13 +105,7 @@ CliOutput RunCli(const CliRequest& request) {
 
     const RecomputeView view = Recompute(input);
     CliOutput output;
-    for (const ResultRow& row : view.rows) {
-        if (!row.shown) continue;
-        output.out += ShownCaption(row.caption);
-        output.out += '\t';
-        output.out += row.value;
-        output.out += '\n';
-    }
+    output.out = RowsText(view);
     // A pattern's fault is in the rows already; a parameter's goes beside them.
     // (Texts with characters the code page lacks never get here: the command line
     // refuses them as a usage error.)

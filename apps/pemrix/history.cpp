@@ -61,6 +61,26 @@ void WritePlacement(ini::file& file, const WindowPlacement& p) {
     file.write_integer(kWindow, "Width", p.width);
 }
 
+constexpr PanelView kPanelViews[] = {PanelView::Matches, PanelView::Explanation,
+                                     PanelView::Replaced};
+
+// The panel's keys, when the file has either of them, over what the window has.
+void ReadPanel(const ini::file& file, std::optional<PanelState>& panel) {
+    const std::string shown = file.read_string(kWindow, "Panel", "", 8);
+    const std::string view = file.read_string(kWindow, "PanelView", "", 32);
+    if (shown.empty() && view.empty()) return;
+    PanelState state = panel.value_or(PanelState{});
+    state.shown = file.read_bool(kWindow, "Panel", false);
+    for (PanelView v : kPanelViews)
+        if (view == PanelViewName(v)) state.view = v;
+    panel = state;
+}
+
+void WritePanel(ini::file& file, const PanelState& panel) {
+    file.write_bool(kWindow, "Panel", panel.shown);
+    file.write_string(kWindow, "PanelView", PanelViewName(panel.view));
+}
+
 // Sets the radio buttons one after the other as the file says: checking one
 // unchecks the others, unchecking one leaves the others alone.
 Mode ModeAfterSetting(Mode mode, Mode button, bool checked) {
@@ -69,6 +89,15 @@ Mode ModeAfterSetting(Mode mode, Mode button, bool checked) {
 }
 
 }  // namespace
+
+const char* PanelViewName(PanelView view) {
+    switch (view) {
+        case PanelView::Matches: break;
+        case PanelView::Explanation: return "Explanation";
+        case PanelView::Replaced: return "Replaced";
+    }
+    return "Matches";
+}
 
 std::vector<std::string> ListedItems(const std::vector<std::string>& items) {
     std::vector<std::string> listed;
@@ -97,6 +126,7 @@ void LoadHistory(const std::string& path, HistoryState& state) {
     }
     if (const std::optional<WindowPlacement> placement = ReadPlacement(file))
         state.placement = placement;
+    ReadPanel(file, state.panel);
 }
 
 void SaveHistory(const HistoryState& state, const std::string& path) {
@@ -113,6 +143,7 @@ void SaveHistory(const HistoryState& state, const std::string& path) {
             if (!box.items[i].empty()) WriteText(file, b.section, ItemKey(i), box.items[i]);
     }
     if (state.placement) WritePlacement(file, *state.placement);
+    if (state.panel) WritePanel(file, *state.panel);
     file.save();
 }
 

@@ -8,6 +8,8 @@
 //   [REC_FIND]  Text, Item_0..Item_9          CBExpr
 //   [REC_RPLS]  Text, Item_0..Item_9          CBReplace
 //   [WINDOW]    Left, Top, Width              the window's client area, in pixels
+//               Panel, PanelView              the panel under the rows: "1" or "0",
+//                                             and its view by name
 #pragma once
 
 #include <optional>
@@ -33,6 +35,18 @@ struct WindowPlacement {
     bool operator==(const WindowPlacement&) const = default;
 };
 
+// The panel under the result rows and the view it shows.
+enum class PanelView { Matches, Explanation, Replaced };
+
+struct PanelState {
+    bool shown = false;
+    PanelView view = PanelView::Matches;
+    bool operator==(const PanelState&) const = default;
+};
+
+// The name a view is kept under: "Matches", "Explanation", "Replaced".
+const char* PanelViewName(PanelView view);
+
 // The part of the window that the history keeps.
 struct HistoryState {
     Mode mode = Mode::None;  // the checked radio button, None when none is
@@ -41,6 +55,7 @@ struct HistoryState {
     HistoryBox expr;                           // CBExpr
     HistoryBox replace;                        // CBReplace
     std::optional<WindowPlacement> placement;  // none: where the window comes up
+    std::optional<PanelState> panel;           // none: as the window has it
 };
 
 // Leaving a box: when no entry of items equals text exactly, text becomes the new
@@ -60,6 +75,8 @@ std::vector<std::string> ListedItems(const std::vector<std::string>& items);
 //   "Item_9" appended to its list, an absent one as an empty entry.
 // - the placement from "Left", "Top" and "Width" of "WINDOW", when all three are
 //   integers and the width is positive; otherwise it stays as it was.
+// - the panel from "Panel" (default 0) and "PanelView" of "WINDOW" (a view's
+//   name; another text keeps the view as it was), when either key is there.
 // Texts are read with at most 2047 characters.
 void LoadHistory(const std::string& path, HistoryState& state);
 
@@ -67,7 +84,7 @@ void LoadHistory(const std::string& path, HistoryState& state);
 // "RegExp", "Scanf", "Printf", "Calc" in this order, then for each box its "Text"
 // (also when empty) and, for the first 10 entries, every non-empty one as
 // "Item_<i>" (an empty entry leaves its key as the file has it), then the
-// placement, when there is one, under "WINDOW". The file is
+// placement and the panel, when there are, under "WINDOW". The file is
 // replaced whole; throws ini::write_error ("Unable to write to <path>") when it
 // cannot be written, leaving the old file.
 void SaveHistory(const HistoryState& state, const std::string& path);

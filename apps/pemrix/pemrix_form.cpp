@@ -1,8 +1,11 @@
 #include "apps/pemrix/pemrix_form.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -13,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -22,7 +26,9 @@
 #include <algorithm>
 
 #include "apps/pemrix/application_setup.h"
-#include "apps/pemrix/box_formats.h"
+#include "apps/pemrix/match_colours.h"
+#include "apps/pemrix/pemrix_panel.h"
+#include "apps/pemrix/row_texts.h"
 #include "apps/pemrix/row_value_label.h"
 #include "apps/pemrix/save_failure_dialogs.h"
 #include "engine/calculator.h"
@@ -101,6 +107,13 @@ void SetTextColour(QLabel* label, const QColor& colour) {
     label->setPalette(palette);
 }
 
+// A caption as an assistive tool reads it: as shown, without its colon.
+QString AccessibleCaption(const std::string& caption) {
+    std::string shown = pemrix::ShownCaption(caption);
+    if (!shown.empty() && shown.back() == ':') shown.pop_back();
+    return FromUtf8(shown);
+}
+
 // A row caption as a swatch of its group's colour, or plain.
 void SetSwatch(QLabel* caption, const QColor& colour) {
     caption->setAutoFillBackground(colour.isValid());
@@ -127,6 +140,8 @@ TPemrixFrm::TPemrixFrm(QString iniPath, QWidget* parent)
       CBCalc(NewButton<QCheckBox>(this, "CBCalc", "&Calc")),
       RBScanf(NewButton<QRadioButton>(this, "RBScanf", "&Scanf")),
       LMatch(NewLabel(this, "LMatch", "")),
+      MainMenu(new QMenuBar(this)),
+      Panel(new PemrixPanel(this)),
       iniPath_(std::move(iniPath)),
       questions_(std::make_unique<pemrix::SaveFailureDialogs>(this)) {
     setObjectName(QStringLiteral("PemrixFrm"));
@@ -151,7 +166,11 @@ TPemrixFrm::TPemrixFrm(QString iniPath, QWidget* parent)
         }
     }
     LMatch->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LMatch->setAccessibleDescription(tr("Match status"));
+    Panel->hide();
+    MakeMenus();
     LayOut();
+    SetTabOrder();
     move(kFirstLeft, kFirstTop);
     resize(kFirstWidth, sizeHint().height());
 
@@ -197,6 +216,8 @@ void TPemrixFrm::LayOut() {
     }
 
     auto* window = new QVBoxLayout(this);
+    // Inside the window's margin, as the mode row below it, clear of the frame.
+    window->addWidget(MainMenu);
     window->addLayout(modes);
     window->addSpacing(window->spacing());
     window->addLayout(sourceCaption);
@@ -207,10 +228,82 @@ void TPemrixFrm::LayOut() {
     window->addWidget(CBReplace);
     window->addSpacing(window->spacing());
     window->addLayout(rows);
+    window->addWidget(Panel);
     window->addStretch();
     LSrc->setBuddy(CBSrc);
     LRegExp->setBuddy(CBExpr);
     LReplace->setBuddy(CBReplace);
+}
+
+// Edit: copying all rows. View: the panel and its three views.
+void TPemrixFrm::MakeMenus() {
+    MainMenu->setObjectName(QStringLiteral("MainMenu"));
+    QMenu* edit = MainMenu->addMenu(tr("&Edit"));
+    ACopyAll = edit->addAction(tr("Copy &all rows"), this, &TPemrixFrm::CopyAllRows);
+    ACopyAll->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+
+    QMenu* view = MainMenu->addMenu(tr("&View"));
+    APanel = view->addAction(tr("&Panel"));
+    APanel->setCheckable(true);
+    APanel->setShortcut(QKeySequence(Qt::Key_F2));
+    connect(APanel, &QAction::toggled, this, &TPemrixFrm::ShowPanel);
+    view->addSeparator();
+    auto* views = new QActionGroup(this);
+    const std::tuple<QAction * TPemrixFrm::*, const char*, Qt::Key, pemrix::PanelView> entries[] = {
+        {&TPemrixFrm::AMatchesView, "&Matches", Qt::Key_1, pemrix::PanelView::Matches},
+        {&TPemrixFrm::AExplanationView, "&Explanation", Qt::Key_2, pemrix::PanelView::Explanation},
+        {&TPemrixFrm::AReplacedView, "&Whole text replaced", Qt::Key_3,
+         pemrix::PanelView::Replaced},
+    };
+    for (const auto& [member, caption, key, panelView] : entries) {
+        QAction* action = view->addAction(tr(caption));
+        action->setCheckable(true);
+        action->setShortcut(QKeySequence(Qt::CTRL | key));
+        views->addAction(action);
+        connect(action, &QAction::triggered, this, [this, v = panelView] { ShowPanelView(v); });
+        this->*member = action;
+    }
+    AMatchesView->setChecked(true);
+    connect(Panel, &PemrixPanel::viewChanged, this, [this](pemrix::PanelView v) {
+        QAction* chosen = v == pemrix::PanelView::Matches       ? AMatchesView
+                          : v == pemrix::PanelView::Explanation ? AExplanationView
+                                                                : AReplacedView;
+        chosen->setChecked(true);
+    });
+}
+
+// Screen order, for the Tab key and for assistive tools (which list a window's
+// controls in the order of its children): the menu, the mode buttons and Calc
+// left to right, each box under its caption, the rows, the panel.
+void TPemrixFrm::SetTabOrder() {
+    std::vector<QWidget*> order = {MainMenu, RBRegExp, RBScanf, RBPrintf, CBCalc,   LSrc,
+                                   LMatch,   CBSrc,    LRegExp, CBExpr,   LReplace, CBReplace};
+    for (int row = 0; row < pemrix::kRowCount; ++row)
+        order.insert(order.end(), {ResultLabels[0][row], ResultLabels[1][row]});
+    order.push_back(Panel);
+    for (QWidget* widget : order) widget->raise();  // to the end of the children
+    // The Tab key from the Source box, where the focus starts, on round to the
+    // mode buttons.
+    std::vector<QWidget*> tabs = {CBSrc, CBExpr, CBReplace};
+    for (int row = 0; row < pemrix::kRowCount; ++row) tabs.push_back(ResultLabels[1][row]);
+    tabs.insert(tabs.end(), {Panel, RBRegExp, RBScanf, RBPrintf, CBCalc});
+    for (std::size_t i = 1; i < tabs.size(); ++i) setTabOrder(tabs[i - 1], tabs[i]);
+}
+
+void TPemrixFrm::ShowPanel(bool shown) {
+    if (APanel->isChecked() != shown) APanel->setChecked(shown);  // comes back here
+    if (Panel->isVisibleTo(this) == shown) return;
+    Panel->setVisible(shown);
+    FitHeight();
+}
+
+void TPemrixFrm::ShowPanelView(pemrix::PanelView view) {
+    Panel->SetView(view);
+    ShowPanel(true);
+}
+
+void TPemrixFrm::CopyAllRows() {
+    QGuiApplication::clipboard()->setText(FromUtf8(pemrix::RowsText(lastView_)));
 }
 
 Mode TPemrixFrm::CheckedMode() const {
@@ -309,6 +402,7 @@ pemrix::HistoryState TPemrixFrm::ReadHistoryState() const {
     // The client area's corner: the frame's is not known before the window is
     // first shown, and the window manager places the client area where asked.
     state.placement = pemrix::WindowPlacement{geometry().x(), geometry().y(), width()};
+    state.panel = pemrix::PanelState{APanel->isChecked(), Panel->View()};
     return state;
 }
 
@@ -323,6 +417,10 @@ void TPemrixFrm::ApplyHistoryState(const pemrix::HistoryState& state) {
         box->setEditText(FromUtf8(saved->text));
     }
     if (state.placement) ApplyPlacement(*state.placement);
+    if (state.panel) {
+        Panel->SetView(state.panel->view);
+        ShowPanel(state.panel->shown);
+    }
 }
 
 // The saved place and width, as long as the window stays within reach on one
@@ -391,7 +489,9 @@ void TPemrixFrm::Recompute() {
     input.replace = ToUtf8(CBReplace->currentText());
     input.engine = calc_.get();
     const pemrix::RecomputeView view = pemrix::Recompute(input);
-    if (view.applies) ApplyView(view);
+    if (!view.applies) return;
+    ApplyView(view);
+    lastView_ = view;
 }
 
 void TPemrixFrm::ApplyView(const pemrix::RecomputeView& view) {
@@ -417,24 +517,50 @@ void TPemrixFrm::ApplyView(const pemrix::RecomputeView& view) {
         if (!r.shown) continue;
         caption->setText(FromUtf8(pemrix::ShownCaption(r.caption)));
         SetSwatch(caption, tookPart[row] ? pemrix::GroupColour(row - 1) : QColor());
+        const QString place = FromUtf8(pemrix::RowPlaceText(view.match, row));
+        caption->setToolTip(place);
+        value->setAccessibleDescription(place);
         value->setValue(FromUtf8(row == 0 ? pemrix::ShownResult(view) : r.value));
+        value->setAccessibleName(AccessibleCaption(r.caption));
         value->setEnabled(true);
         caption->setEnabled(true);
     }
     SetTextColour(Value(0), fault ? pemrix::ErrorColour(palette()) : QColor());
 
-    LMatch->setText(FromUtf8(pemrix::MatchStatusText(view)));
+    const QString status = FromUtf8(pemrix::MatchStatusText(view));
+    if (status != LMatch->text()) {
+        LMatch->setText(status);
+        // The status line is read out when it changes, wherever the focus is.
+        QAccessibleEvent changed(LMatch, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
     const bool bad = fault || view.match.state == pemrix::MatchState::NoMatch;
     SetTextColour(LMatch, bad ? pemrix::ErrorColour(palette()) : QColor());
-    ApplyBoxFormats(view);
+    ApplyMatchColours(view);
+    ApplyAccessibleNames();
+    FitHeight();
+}
 
-    // The height follows the rows of the mode; the width is free.
+// Each box, and the line edit in it that takes the focus, goes by its caption.
+void TPemrixFrm::ApplyAccessibleNames() {
+    const std::pair<QComboBox*, QLabel*> boxes[] = {
+        {CBSrc, LSrc}, {CBExpr, LRegExp}, {CBReplace, LReplace}};
+    for (const auto& [box, label] : boxes) {
+        const QString name = AccessibleCaption(ToUtf8(label->text()));
+        if (box->accessibleName() == name) continue;
+        box->setAccessibleName(name);
+        box->lineEdit()->setAccessibleName(name);
+    }
+}
+
+// The height follows the rows of the mode and the panel; the width is free.
+void TPemrixFrm::FitHeight() {
     layout()->activate();
     const int height = sizeHint().height();
     if (minimumHeight() != height || maximumHeight() != height) setFixedHeight(height);
 }
 
-void TPemrixFrm::ApplyBoxFormats(const pemrix::RecomputeView& view) {
+void TPemrixFrm::ApplyMatchColours(const pemrix::RecomputeView& view) {
     const std::pair<QComboBox*, pemrix::Box> boxes[] = {{CBSrc, pemrix::Box::Source},
                                                         {CBExpr, pemrix::Box::Expr},
                                                         {CBReplace, pemrix::Box::Replace}};

@@ -9,6 +9,12 @@
 // the system's font; the window's height follows the rows of its mode and its
 // width is the user's.
 //
+// A panel under the rows (pemrix_panel.h) shows every match, the pattern read
+// back and the whole text replaced; the View menu and F2 show or hide it, and
+// the history keeps whether it is shown and which view. "Copy all rows" in the
+// Edit menu copies the rows as pemrix-cli prints them; each value label takes
+// the focus by Tab and copies its value with Ctrl+C.
+//
 // The history (mode, Calc, texts, lists, the window's place and width) is read
 // from the INI file on the first show and written on close and again on
 // destruction. The drop-down lists show their non-empty entries; the empty
@@ -32,6 +38,8 @@ class QCheckBox;
 class QComboBox;
 class QKeyEvent;
 class QLabel;
+class QMenuBar;
+class PemrixPanel;
 class QRadioButton;
 class RowValueLabel;
 class calculator;
@@ -71,6 +79,13 @@ class TPemrixFrm : public QWidget {
     std::array<std::array<QLabel*, pemrix::kRowCount>, 2> ResultLabels{};
     // The match's state ("No match", ...) beside the Source caption.
     QLabel* LMatch;
+    QMenuBar* MainMenu;
+    QAction* APanel;        // View > Panel (F2), checkable
+    QAction* AMatchesView;  // View > Matches, Explanation, Whole text replaced
+    QAction* AExplanationView;
+    QAction* AReplacedView;
+    QAction* ACopyAll;  // Edit > Copy all rows
+    PemrixPanel* Panel;
 
     // Event handlers.
     void FormResize();
@@ -89,6 +104,10 @@ class TPemrixFrm : public QWidget {
     void CBCalcClick();
 
     void Recompute();
+    // Shows or hides the panel; the window's height follows.
+    void ShowPanel(bool shown);
+    // The rows as "caption<TAB>value" lines onto the clipboard.
+    void CopyAllRows();
     // Puts the box's text at the top of its list unless the list holds it.
     void RememberText(QComboBox* box);
     void LoadHistory();
@@ -111,12 +130,17 @@ class TPemrixFrm : public QWidget {
     bool FormKeyDown(QKeyEvent* key);
 
     void LayOut();
+    void MakeMenus();
+    void SetTabOrder();
+    void FitHeight();
+    void ShowPanelView(pemrix::PanelView view);
+    void ApplyAccessibleNames();
     pemrix::HistoryState ReadHistoryState() const;
     void ApplyHistoryState(const pemrix::HistoryState& state);
     void ApplyPlacement(const pemrix::WindowPlacement& placement);
     void SetMode(pemrix::Mode mode);
     void ApplyView(const pemrix::RecomputeView& view);
-    void ApplyBoxFormats(const pemrix::RecomputeView& view);
+    void ApplyMatchColours(const pemrix::RecomputeView& view);
     RowValueLabel* Value(int row) const;
     std::vector<std::string>& HistoryOf(const QComboBox* box);
 
@@ -125,6 +149,8 @@ class TPemrixFrm : public QWidget {
     // CBSrc's, CBExpr's and CBReplace's lists, empty entries included.
     std::array<std::vector<std::string>, 3> histories_;
     std::unique_ptr<pemrix::SaveFailureQuestions> questions_;
+    // The last recomputation's view, for copying.
+    pemrix::RecomputeView lastView_;
     bool shown_ = false;
     // The user chose to close without saving the history.
     bool discarded_ = false;

@@ -18,7 +18,8 @@ const QString kPicturesFont = QStringLiteral("FreeSans");
 
 RowValueLabel::RowValueLabel(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
-    setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::IBeamCursor);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     QFont withPictures = font();

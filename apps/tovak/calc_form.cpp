@@ -21,7 +21,6 @@
 
 #include <algorithm>
 
-#include "apps/tovak/application_functions.h"
 #include "apps/tovak/application_setup.h"
 #include "apps/tovak/captions.h"
 #include "apps/tovak/completion_popup.h"
@@ -30,11 +29,12 @@
 #include "apps/tovak/one_line_input.h"
 #include "apps/tovak/physical_keys.h"
 #include "apps/tovak/refresh.h"
-#include "apps/tovak/shown_line.h"
 #include "apps/tovak/stored_settings.h"
 #include "apps/tovak/variables_listing.h"
 #include "apps/tovak/vars_form.h"
+#include "apps/tovak/visible_text.h"
 #include "apps/tovak/window_font.h"
+#include "apps/tovak/window_functions.h"
 #include "engine/calculator.h"
 #include "formats/strutils.h"
 #include "platform/codepage.h"
@@ -110,9 +110,9 @@ std::unique_ptr<settings::registry> OpenRegistry(const QString& folder) {
 
 }  // namespace
 
-class TCalcForm::ApplicationFunctions final : public tovak::ApplicationFunctionHost {
+class TCalcForm::WindowFunctions final : public tovak::WindowFunctionHost {
   public:
-    explicit ApplicationFunctions(TCalcForm& form) : form_(form) {}
+    explicit WindowFunctions(TCalcForm& form) : form_(form) {}
 
     // The windows open once the refresh is done, and only for a new call.
     void Help(long double) override { form_.called_.help = true; }
@@ -139,7 +139,7 @@ TCalcForm::TCalcForm(QString settingsFolder, QWidget* parent)
       CBStr(new QComboBox),
       MOutput(new QPlainTextEdit),
       settingsFolder_(std::move(settingsFolder)),
-      functions_(std::make_unique<ApplicationFunctions>(*this)) {
+      functions_(std::make_unique<WindowFunctions>(*this)) {
     setObjectName(QStringLiteral("CalcForm"));
     setWindowTitle(QStringLiteral("Calc"));
 
@@ -315,7 +315,7 @@ void TCalcForm::FormCreate() {
     SetInputText(stored.input);
     CBStr->lineEdit()->selectAll();
 
-    tovak::RegisterApplicationFunctions(*calc_, *functions_);
+    tovak::RegisterWindowFunctions(*calc_, *functions_);
     ApplyWindowOpacity();
     ApplyOptions(true);
 }
@@ -499,7 +499,7 @@ void TCalcForm::ShowHelp(const QString& anchor, bool takeFocus) {
 
 QString TCalcForm::LineValue(int line) const {
     if (line < 0 || line >= static_cast<int>(lineValues_.size())) return {};
-    return QString::fromStdString(tovak::ShownLine(lineValues_[line]));
+    return QString::fromStdString(tovak::VisibleText(lineValues_[line]));
 }
 
 void TCalcForm::CopyLineValue(int line) {
@@ -576,7 +576,7 @@ void TCalcForm::LayOut(const std::vector<std::string>& lines) {
     QStringList texts;
     int widest = 0;
     for (const std::string& line : lines) {
-        texts << QString::fromStdString(tovak::ShownLine(line));
+        texts << QString::fromStdString(tovak::VisibleText(line));
         widest = std::max(widest, metrics.horizontalAdvance(texts.back()));
     }
     // The text and 20 pixels at 96 dots per inch.

@@ -187,10 +187,10 @@ class TCalcForm : public QMainWindow {
     int MenuBarHeight() const;
 
     // What help, menu, vars, opacity and binwide do to the window.
-    class ApplicationFunctions;
+    class WindowFunctions;
 
     QString settingsFolder_;
-    std::unique_ptr<ApplicationFunctions> functions_;
+    std::unique_ptr<WindowFunctions> functions_;
     std::unique_ptr<calculator> calc_;
     tovak::DisplayState state_;
     long double lastResult_ = 0;

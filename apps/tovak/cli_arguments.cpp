@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "apps/tovak/application_functions.h"
+#include "apps/tovak/display_options.h"
 
 namespace tovak {
 namespace {

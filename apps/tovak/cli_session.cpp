@@ -12,7 +12,7 @@ CliSession::CliSession(const CliSettings& settings, std::ostream& out) : out_(ou
     state_.Options = settings.options;
     state_.BinWide = settings.binWide;
     state_.caseSensitive = settings.caseSensitive;
-    RegisterApplicationFunctions(calc_, *this);
+    RegisterWindowFunctions(calc_, *this);
     ApplyOptions(state_, calc_.options, true);
 }
 

@@ -5,17 +5,17 @@
 #include <ostream>
 #include <string_view>
 
-#include "apps/tovak/application_functions.h"
 #include "apps/tovak/cli_arguments.h"
 #include "apps/tovak/display_options.h"
+#include "apps/tovak/window_functions.h"
 #include "engine/calculator.h"
 
 namespace tovak {
 
-class CliSession : private ApplicationFunctionHost {
+class CliSession : private WindowFunctionHost {
   public:
     // The calculator starts with options word 7, takes `Options`, BinWide and the
-    // Casesensitive check from settings, gets the application functions (vars
+    // Casesensitive check from settings, gets the window functions (vars
     // prints the variables listing to out; help, menu and opacity change only
     // the state) and the options with ApplyOptions at start.
     CliSession(const CliSettings& settings, std::ostream& out);

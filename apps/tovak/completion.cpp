@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "apps/tovak/application_functions.h"
+#include "apps/tovak/window_functions.h"
 #include "engine/calculator.h"
 #include "engine/char_classes.h"
 
@@ -105,7 +105,7 @@ std::span<const builtin_info> KnownNames() {
     // The engine's catalog and tovak's own functions, joined once.
     static const std::vector<builtin_info> known = [] {
         std::vector<builtin_info> all(builtin_catalog().begin(), builtin_catalog().end());
-        for (const builtin_info& b : ApplicationFunctionCatalog()) all.push_back(b);
+        for (const builtin_info& b : WindowFunctionCatalog()) all.push_back(b);
         return all;
     }();
     return known;

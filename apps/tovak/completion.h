@@ -21,7 +21,7 @@ class calculator;
 
 namespace tovak {
 
-// The engine's built-ins followed by tovak's application functions (help, menu,
+// The engine's built-ins followed by tovak's window functions (help, menu,
 // vars, opacity, binwide): every name with a signature and description.
 std::span<const builtin_info> KnownNames();
 

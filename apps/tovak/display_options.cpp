@@ -48,6 +48,8 @@ constexpr uint32_t kEveryFormat = [] {
         if (info.item >= MenuItem::Scientific && info.item <= MenuItem::Inch) bits |= info.bit;
     return bits;
 }();
+static_assert((kDefaultOptions & kEveryFormat) == (kEveryFormat & ~kShowUnixTime),
+              "the first start shows every format but Unix time");
 
 void SetBit(uint32_t& word, uint32_t bit, bool on) {
     word = on ? word | bit : word & ~bit;
@@ -57,6 +59,10 @@ void SetBit(uint32_t& word, uint32_t bit, bool on) {
 
 int32_t ClampBinWide(int32_t width) {
     return std::clamp(width, kMinBinWide, kMaxBinWide);
+}
+
+int32_t ClampOpacityLevel(int32_t level) {
+    return std::clamp(level, kMinOpacityLevel, kMaxOpacityLevel);
 }
 
 const std::array<MenuItemInfo, kMenuItemCount>& MenuItems() {

@@ -41,9 +41,13 @@ enum : uint32_t {
     kAutoMode = 0x4000000,
 };
 
-// The first-start `Options`: every format but Unix time, All, Forced float and the
-// menu bar; C-style, Auto and Esc minimized off.
-constexpr uint32_t kDefaultOptions = 0x35F7F70;
+// The first-start `Options` (0x35F7F70): every format but Unix time, All, Forced
+// float and the menu bar; C-style, Auto and Esc minimized off.
+constexpr uint32_t kDefaultOptions = kShowScientific | kShowNormalized | kShowFraction |
+                                     kShowComputing | kShowInteger | kShowUnsigned | kShowHex |
+                                     kShowOctal | kShowBinary | kShowChar | kShowWideChar |
+                                     kShowDateTime | kShowDegrees | kShowString | kShowInch |
+                                     kAllChecked | kForcedFloat | kMenuBarShown;
 constexpr int32_t kDefaultBinWide = 64;
 constexpr int32_t kDefaultOpacityLevel = 255;
 
@@ -52,6 +56,13 @@ constexpr int32_t kMinBinWide = 1;
 constexpr int32_t kMaxBinWide = 64;
 // A stored or typed width brought into 1..64.
 int32_t ClampBinWide(int32_t width);
+
+// Bounds of the window's alpha value: below 20 the window would all but vanish,
+// above 255 the alpha byte would wrap.
+constexpr int32_t kMinOpacityLevel = 20;
+constexpr int32_t kMaxOpacityLevel = 255;
+// A stored "Opacity" value brought into 20..255.
+int32_t ClampOpacityLevel(int32_t level);
 
 // The menu items that carry a check, in menu order.
 enum class MenuItem {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "apps/tovak/application_functions.h"
 #include "apps/tovak/display_options.h"
 #include "apps/tovak/fraction_texts.h"
 #include "apps/tovak/unix_time_text.h"
@@ -209,8 +208,9 @@ CalculatorOutputs ReadOutputs(const calculator& calc, long double result, int64_
 }
 
 std::vector<std::string> BuildOutputLines(std::string_view input, const CalculatorOutputs& outputs,
-                                          uint32_t options, int32_t binWide, bool autoChecked,
+                                          uint32_t options, int32_t binWide,
                                           std::vector<std::string>* values) {
+    const bool autoChecked = options & kAutoMode;
     if (values) values->clear();
     if (is_nan(outputs.result)) {
         std::vector<std::string> lines = !outputs.errorText.empty()

@@ -33,14 +33,15 @@ CalculatorOutputs ReadOutputs(const calculator& calc, long double result, int64_
 // - otherwise the numeric catalogue: float, engineering, exponent, size, signed and
 //   unsigned integer, fraction, inch, hexadecimal, octal, binary, character, wide
 //   character, time span, Unix time, degrees and string lines, each when its bit is
-//   in `options` (some also when the hint is in outputs.hints). With autoChecked,
-//   the integer renderings are left out for a result that is not integral.
+//   in `options` (some also when the hint is in outputs.hints). With Auto on in
+//   `options`, the integer renderings are left out for a result that is not
+//   integral (and an empty string line with them).
 // binWide is brought into 1..64 for the hexadecimal, octal and binary widths.
 // values, when given, receives each line's value as it would be copied: the
 // rendering without its tag letters and aligning blanks ("00ff" of "...00ffh");
 // empty for the lines of an error or a NaN, which have none.
 std::vector<std::string> BuildOutputLines(std::string_view input, const CalculatorOutputs& outputs,
-                                          uint32_t options, int32_t binWide, bool autoChecked,
+                                          uint32_t options, int32_t binWide,
                                           std::vector<std::string>* values = nullptr);
 
 }  // namespace tovak

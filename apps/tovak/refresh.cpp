@@ -15,8 +15,7 @@ RefreshResult Build(calculator& calc, DisplayState& state, std::string_view inpu
     RefreshResult result;
     result.lastResult = lastResult;
     const CalculatorOutputs outputs = ReadOutputs(calc, result.lastResult, integer);
-    result.lines = BuildOutputLines(input, outputs, state.Options, state.BinWide,
-                                    state.Checked(MenuItem::Auto), &result.values);
+    result.lines = BuildOutputLines(input, outputs, state.Options, state.BinWide, &result.values);
     ApplyOptions(state, calc.options, false);
     return result;
 }

@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "apps/tovak/application_functions.h"
+#include "apps/tovak/display_options.h"
 #include "apps/tovak/history_entries.h"
 #include "formats/strutils.h"
 #include "platform/settings.h"

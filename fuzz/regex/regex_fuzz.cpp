@@ -107,6 +107,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     bool plain = unfiltered.Exec(subject.c_str());
     Check(Snapshot(unfiltered, subject.c_str(), plain) == found, "same result without filters");
 
+    // Nor the step tables that pass over the nodes that do nothing, with the
+    // failure memory on and off.
+    for (const long threshold : {-1L, 0L}) {
+        TRegExp stepwise(pattern.c_str());
+        stepwise.SetStepTables(false);
+        stepwise.SetMemoThreshold(threshold);
+        const bool walked = stepwise.Exec(subject.c_str());
+        Check(Snapshot(stepwise, subject.c_str(), walked) == found,
+              "same result without step tables");
+    }
+
     // Given its length, the subject needs no terminator: in a block of exactly
     // its size (the sanitizer catches a read past it) the search finds the same.
     std::unique_ptr<char[]> exact(new char[subject.size()]);

@@ -229,6 +229,44 @@ TEST_F(HistoryTest, WindowPlacementHasASectionOfItsOwn) {
     EXPECT_EQ(Read().find("[WINDOW]"), std::string::npos);
 }
 
+TEST_F(HistoryTest, PanelStateIsKeptBesideThePlacement) {
+    HistoryState saved;
+    saved.placement = pemrix::WindowPlacement{1, 2, 300};
+    saved.panel = pemrix::PanelState{true, pemrix::PanelView::Explanation};
+    pemrix::SaveHistory(saved, path_);
+    EXPECT_NE(Read().find("[WINDOW]\nLeft=1\nTop=2\nWidth=300\nPanel=1\nPanelView=Explanation\n"),
+              std::string::npos)
+        << Read();
+    EXPECT_EQ(Load().panel, saved.panel);
+
+    struct Case {
+        const char* lines;
+        pemrix::PanelState expected;  // over a window with the Replaced view shown
+    };
+    const Case cases[] = {
+        {"Panel=0\nPanelView=Matches\n", {false, pemrix::PanelView::Matches}},
+        {"Panel=1\n", {true, pemrix::PanelView::Replaced}},
+        {"PanelView=Explanation\n", {false, pemrix::PanelView::Explanation}},
+        {"Panel=1\nPanelView=Sideways\n", {true, pemrix::PanelView::Replaced}},
+        {"Panel=x\nPanelView=Replaced\n", {false, pemrix::PanelView::Replaced}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        Write(std::string("[WINDOW]\n") + c.lines);
+        HistoryState state;
+        state.panel = pemrix::PanelState{true, pemrix::PanelView::Replaced};
+        pemrix::LoadHistory(path_, state);
+        EXPECT_EQ(state.panel, c.expected);
+    }
+    // Neither key: the window's own state stays, and a file without it gives none.
+    Write("[WINDOW]\nLeft=1\n");
+    HistoryState state;
+    state.panel = pemrix::PanelState{true, pemrix::PanelView::Replaced};
+    pemrix::LoadHistory(path_, state);
+    EXPECT_EQ(state.panel, (pemrix::PanelState{true, pemrix::PanelView::Replaced}));
+    EXPECT_EQ(Load().panel, std::nullopt);
+}
+
 TEST_F(HistoryTest, UnwritableFileThrowsWithItsName) {
     const std::string path = (folder_ / "missing-folder" / "Pemrix.INI").string();
     try {

@@ -1,5 +1,5 @@
 // tovak-cli's session in process: inputs in turn in one calculator, with the
-// application functions acting on the display state.
+// window functions acting on the display state.
 #include <gtest/gtest.h>
 
 #include <algorithm>

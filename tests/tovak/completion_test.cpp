@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/tovak/application_functions.h"
+#include "apps/tovak/window_functions.h"
 #include "engine/calculator.h"
 
 namespace tovak {
@@ -139,9 +139,9 @@ TEST(Completion, VariablesOfARealCalculatorCompleteWithTheirValues) {
     EXPECT_EQ(e[0].value, "2147483647");
 }
 
-TEST(Completion, KnownNamesAreTheCatalogThenTheApplicationFunctions) {
+TEST(Completion, KnownNamesAreTheCatalogThenTheWindowFunctions) {
     const std::span<const builtin_info> known = KnownNames();
-    ASSERT_EQ(known.size(), builtin_catalog().size() + ApplicationFunctionCatalog().size());
+    ASSERT_EQ(known.size(), builtin_catalog().size() + WindowFunctionCatalog().size());
     EXPECT_EQ(known.front().name, builtin_catalog().front().name);
     EXPECT_EQ(known.back().name, "binwide");
     EXPECT_EQ(known.back().anchor, "fn-binwide");

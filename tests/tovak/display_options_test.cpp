@@ -9,6 +9,9 @@
 
 namespace {
 
+// The stored first-start value, composed in the header from the named bits.
+static_assert(tovak::kDefaultOptions == 0x35F7F70);
+
 using tovak::DisplayState;
 using tovak::MenuItem;
 

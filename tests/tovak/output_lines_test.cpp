@@ -47,7 +47,7 @@ CalculatorOutputs Failure(int32_t position, std::string message) {
 
 Lines Build(const CalculatorOutputs& out, uint32_t options, int32_t binWide = 64,
             const char* input = "x") {
-    return BuildOutputLines(input, out, options, binWide, options & kAuto);
+    return BuildOutputLines(input, out, options, binWide);
 }
 
 TEST(OutputLines, EveryCatalogueLineInOrder) {
@@ -98,15 +98,15 @@ TEST(OutputLines, ValuesAreTheRenderingsWithoutTheirTags) {
         "''",
     };
     Lines values;
-    const Lines lines = BuildOutputLines("x", Outputs(90061.5L, 90061), kDefaultOptions | kUnixTime,
-                                         64, false, &values);
+    const Lines lines =
+        BuildOutputLines("x", Outputs(90061.5L, 90061), kDefaultOptions | kUnixTime, 64, &values);
     EXPECT_EQ(values, expected);
     EXPECT_EQ(lines.size(), values.size());
     // An error's and a NaN's lines have nothing to copy.
-    BuildOutputLines("1+", Failure(2, "Error: syntax error at 2\n\n"), kDefaultOptions, 64, false,
+    BuildOutputLines("1+", Failure(2, "Error: syntax error at 2\n\n"), kDefaultOptions, 64,
                      &values);
     EXPECT_EQ(values, (Lines{"", ""}));
-    BuildOutputLines("", Outputs(kNaN, 0), kDefaultOptions, 64, false, &values);
+    BuildOutputLines("", Outputs(kNaN, 0), kDefaultOptions, 64, &values);
     EXPECT_EQ(values, (Lines{"", ""}));
 }
 
@@ -344,9 +344,8 @@ TEST(OutputLines, ExtremeResultsStayWithinTheLineLength) {
             for (uint32_t autoBit : {0u, kAuto}) {
                 SCOPED_TRACE(testing::Message() << static_cast<double>(value) << " BinWide "
                                                 << width << (autoBit ? " Auto" : ""));
-                const Lines lines =
-                    BuildOutputLines("x", Outputs(value, integer, 0xFFFFFFFF, longText),
-                                     ~kAuto | autoBit, width, autoBit);
+                const Lines lines = BuildOutputLines(
+                    "x", Outputs(value, integer, 0xFFFFFFFF, longText), ~kAuto | autoBit, width);
                 EXPECT_GE(lines.size(), 7u);  // the lines Auto never leaves out
                 EXPECT_LE(lines.size(), 17u);
                 for (const std::string& line : lines) EXPECT_LE(line.size(), 79u) << line;

@@ -6,11 +6,11 @@
 
 #include "apps/tovak/output_lines.h"
 #include "apps/tovak/physical_keys.h"
-#include "apps/tovak/shown_line.h"
+#include "apps/tovak/visible_text.h"
 
 namespace {
 
-TEST(ShownLine, LineEndsShowAsBlanksKeepingTheColumns) {
+TEST(VisibleText, LineEndsShowAsBlanksKeepingTheColumns) {
     // The message line of an error as the display builds it ("%66.66s " of the
     // engine's text, which closes with two line ends).
     const std::string message = "Error: ')' expected at 5\n\n";
@@ -18,16 +18,16 @@ TEST(ShownLine, LineEndsShowAsBlanksKeepingTheColumns) {
     out.result = std::numeric_limits<long double>::quiet_NaN();
     out.errorText = message;
     out.errorPosition = 5;
-    const auto lines = tovak::BuildOutputLines("1+(2*", out, 0, 64, false);
+    const auto lines = tovak::BuildOutputLines("1+(2*", out, 0, 64);
     ASSERT_EQ(lines.size(), 2u);
     ASSERT_EQ(lines[1].size(), 67u) << "the line keeps its line ends";
-    const std::string shown = tovak::ShownLine(lines[1]);
+    const std::string shown = tovak::VisibleText(lines[1]);
     EXPECT_EQ(shown.size(), 67u);
     EXPECT_EQ(shown, std::string(66 - message.size(), ' ') + "Error: ')' expected at 5   ");
-    EXPECT_EQ(tovak::ShownLine("a\r\nb"), "a  b");
+    EXPECT_EQ(tovak::VisibleText("a\r\nb"), "a  b");
 }
 
-TEST(ShownLine, ControlCodesShowAsTheirPictures) {
+TEST(VisibleText, ControlCodesShowAsTheirPictures) {
     struct Case {
         std::string line;
         const char* shown;
@@ -43,7 +43,7 @@ TEST(ShownLine, ControlCodesShowAsTheirPictures) {
         // The 8-bit code page's own characters are converted, not replaced.
         {"'\xE9' \xB0", "'\u00E9' \u00B0"},
     };
-    for (const Case& c : cases) EXPECT_EQ(tovak::ShownLine(c.line), c.shown) << c.line;
+    for (const Case& c : cases) EXPECT_EQ(tovak::VisibleText(c.line), c.shown) << c.line;
 }
 
 TEST(UsCharacterOfKeycode, TheCharacterKeysOfAUsKeyboard) {

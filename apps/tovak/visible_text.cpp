@@ -1,4 +1,4 @@
-#include "apps/tovak/shown_line.h"
+#include "apps/tovak/visible_text.h"
 
 #include "platform/codepage.h"
 
@@ -16,7 +16,7 @@ constexpr const char* kDeletePicture = "\u2302";
 
 }  // namespace
 
-std::string ShownLine(std::string_view line) {
+std::string VisibleText(std::string_view line) {
     const std::string utf8 = codepage::ansi_to_utf8(line);
     std::string shown;
     shown.reserve(utf8.size());

@@ -3,7 +3,7 @@
 //
 // The pure parts (the new opacity level, width and menu bit) are plain functions on
 // the DisplayState; the window or the command line supplies the side effects
-// through an ApplicationFunctionHost.
+// through a WindowFunctionHost.
 #pragma once
 
 #include <cstdint>
@@ -17,9 +17,9 @@ class calculator;
 namespace tovak {
 
 // Receives the calls of the five functions during an evaluation.
-class ApplicationFunctionHost {
+class WindowFunctionHost {
   public:
-    virtual ~ApplicationFunctionHost() = default;
+    virtual ~WindowFunctionHost() = default;
     virtual void Help(long double x) = 0;
     virtual void Menu(long double x) = 0;
     virtual void Vars(long double x) = 0;
@@ -30,21 +30,15 @@ class ApplicationFunctionHost {
 // Registers help, menu, vars, opacity and binwide, in this order, as one-float
 // functions bound to `host` (which must outlive the calculator's use of them).
 // A name that exists already keeps its old meaning. Every call returns 0.
-void RegisterApplicationFunctions(calculator& calc, ApplicationFunctionHost& host);
+void RegisterWindowFunctions(calculator& calc, WindowFunctionHost& host);
 
 // The five functions in registration order with their signatures, descriptions
 // and help anchors, as the engine's catalog describes the built-ins.
-std::span<const builtin_info> ApplicationFunctionCatalog();
+std::span<const builtin_info> WindowFunctionCatalog();
 
-// Bounds of the alpha value: below 20 the window would all but vanish, above 255
-// the alpha byte would wrap.
-constexpr int32_t kMinOpacityLevel = 20;
-constexpr int32_t kMaxOpacityLevel = 255;
 // opacity(x): x is a percentage; the level is x * 255 * 0.01 in extended precision,
 // truncated, within 20..255. NaN counts as 0 (level 20).
 int32_t OpacityLevelFor(long double percent);
-// A stored "Opacity" value brought into 20..255.
-int32_t ClampOpacityLevel(int32_t level);
 
 // binwide(x): x truncated toward zero and held within 1..64, as a stored width
 // is (a width below 1 would leave the hexadecimal, octal and binary lines empty

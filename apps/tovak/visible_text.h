@@ -15,6 +15,6 @@ namespace tovak {
 // text may hold) shows as the picture the PC's character set gives it (U+263A
 // for 1, ...), which the window's fixed-pitch font has, instead of an invisible
 // or missing glyph.
-std::string ShownLine(std::string_view line);
+std::string VisibleText(std::string_view line);
 
 }  // namespace tovak

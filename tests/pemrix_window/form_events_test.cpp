@@ -5,7 +5,7 @@
 #include <QClipboard>
 #include <QTextBrowser>
 
-#include "apps/pemrix/box_formats.h"
+#include "apps/pemrix/match_colours.h"
 #include "apps/pemrix/row_value_label.h"
 
 #include "apps/pemrix/pemrix_form.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "apps/tovak/application_functions.h"
+#include "apps/tovak/window_functions.h"
 #include "engine/calculator.h"
 
 namespace {
@@ -89,7 +89,7 @@ TEST(ApplyMenuFunction, ShowsForNonZeroHidesForZeroAndNaN) {
 }
 
 // Records the calls that reach the host.
-struct RecordingHost : tovak::ApplicationFunctionHost {
+struct RecordingHost : tovak::WindowFunctionHost {
     std::vector<std::string> calls;
     void Record(const char* name, long double x) {
         calls.push_back(std::string(name) + "(" + std::to_string(static_cast<double>(x)) + ")");
@@ -101,10 +101,10 @@ struct RecordingHost : tovak::ApplicationFunctionHost {
     void Binwide(long double x) override { Record("binwide", x); }
 };
 
-TEST(RegisterApplicationFunctions, EachCallReachesTheHostAndYieldsZero) {
+TEST(RegisterWindowFunctions, EachCallReachesTheHostAndYieldsZero) {
     calculator calc(7);
     RecordingHost host;
-    tovak::RegisterApplicationFunctions(calc, host);
+    tovak::RegisterWindowFunctions(calc, host);
     int64_t integer = -1;
     EXPECT_EQ(calc.evaluate("help(1) + menu(0) + vars(2) + opacity(50) + binwide(12.5)", &integer),
               0);
@@ -120,11 +120,11 @@ TEST(RegisterApplicationFunctions, EachCallReachesTheHostAndYieldsZero) {
     EXPECT_EQ(host.calls.back(), "binwide(8.000000)");
 }
 
-TEST(RegisterApplicationFunctions, AnExistingNameKeepsItsMeaning) {
+TEST(RegisterWindowFunctions, AnExistingNameKeepsItsMeaning) {
     calculator calc(7);
     calc.evaluate("vars := 3");  // a calculator made with 7 is Pas-style
     RecordingHost host;
-    tovak::RegisterApplicationFunctions(calc, host);
+    tovak::RegisterWindowFunctions(calc, host);
     EXPECT_EQ(calc.evaluate("vars + 1"), 4);
     EXPECT_EQ(calc.evaluate("menu(1)"), 0);
     EXPECT_EQ(host.calls, std::vector<std::string>{"menu(1.000000)"});

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "apps/tovak/refresh.h"
-#include "apps/tovak/shown_line.h"
+#include "apps/tovak/visible_text.h"
 #include "engine/calculator.h"
 #include "platform/codepage.h"
 
@@ -87,6 +87,6 @@ QString FormTest::Expected(const QString& input, uint32_t options, int32_t binWi
         tovak::Refresh(calc, state, codepage::utf8_to_ansi(input.toStdString()));
     QStringList lines;
     for (const std::string& line : result.lines)
-        lines << QString::fromStdString(tovak::ShownLine(line));
+        lines << QString::fromStdString(tovak::VisibleText(line));
     return lines.join(u'\n');
 }

@@ -1,4 +1,4 @@
-#include "apps/pemrix/box_formats.h"
+#include "apps/pemrix/match_colours.h"
 
 #include <QCoreApplication>
 #include <QInputMethodEvent>

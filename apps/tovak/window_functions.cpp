@@ -1,6 +1,5 @@
-#include "apps/tovak/application_functions.h"
+#include "apps/tovak/window_functions.h"
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -9,13 +8,13 @@
 namespace tovak {
 namespace {
 
-template <void (ApplicationFunctionHost::*call)(long double)>
+template <void (WindowFunctionHost::*call)(long double)>
 long double Forward(void* host, long double x) {
-    (static_cast<ApplicationFunctionHost*>(host)->*call)(x);
+    (static_cast<WindowFunctionHost*>(host)->*call)(x);
     return 0;
 }
 
-struct ApplicationFunction {
+struct WindowFunction {
     const char* name;
     routine_float1_bound routine;
     const char* signature;
@@ -23,30 +22,29 @@ struct ApplicationFunction {
 };
 
 // Registered in this order, each with what people are told about it.
-const ApplicationFunction kApplicationFunctions[] = {
-    {"help", &Forward<&ApplicationFunctionHost::Help>, "help(x)",
+const WindowFunction kWindowFunctions[] = {
+    {"help", &Forward<&WindowFunctionHost::Help>, "help(x)",
      "opens the help; x is ignored; yields 0"},
-    {"menu", &Forward<&ApplicationFunctionHost::Menu>, "menu(x)",
+    {"menu", &Forward<&WindowFunctionHost::Menu>, "menu(x)",
      "shows the menu bar when x is not 0, hides it when x is 0; yields 0"},
-    {"vars", &Forward<&ApplicationFunctionHost::Vars>, "vars(x)",
+    {"vars", &Forward<&WindowFunctionHost::Vars>, "vars(x)",
      "shows the variables with their values; x is ignored; yields 0"},
-    {"opacity", &Forward<&ApplicationFunctionHost::Opacity>, "opacity(percent)",
+    {"opacity", &Forward<&WindowFunctionHost::Opacity>, "opacity(percent)",
      "sets the window's opacity in percent, at least about 7.8; yields 0"},
-    {"binwide", &Forward<&ApplicationFunctionHost::Binwide>, "binwide(bits)",
+    {"binwide", &Forward<&WindowFunctionHost::Binwide>, "binwide(bits)",
      "sets the width of the hexadecimal, octal and binary lines, 1 to 64 bits; yields 0"},
 };
 
 }  // namespace
 
-void RegisterApplicationFunctions(calculator& calc, ApplicationFunctionHost& host) {
-    for (const ApplicationFunction& f : kApplicationFunctions)
-        calc.define_function(f.name, f.routine, &host);
+void RegisterWindowFunctions(calculator& calc, WindowFunctionHost& host) {
+    for (const WindowFunction& f : kWindowFunctions) calc.define_function(f.name, f.routine, &host);
 }
 
-std::span<const builtin_info> ApplicationFunctionCatalog() {
+std::span<const builtin_info> WindowFunctionCatalog() {
     static const std::vector<builtin_info> catalog = [] {
         std::vector<builtin_info> entries;
-        for (const ApplicationFunction& f : kApplicationFunctions)
+        for (const WindowFunction& f : kWindowFunctions)
             entries.push_back({f.name, f.signature, f.description, builtin_kind::function,
                                builtin_help_anchor(builtin_kind::function, f.name)});
         return entries;
@@ -60,10 +58,6 @@ int32_t OpacityLevelFor(long double percent) {
     if (a < kMinOpacityLevel) a = kMinOpacityLevel;
     if (a > kMaxOpacityLevel) a = kMaxOpacityLevel;
     return static_cast<int32_t>(a);
-}
-
-int32_t ClampOpacityLevel(int32_t level) {
-    return std::clamp(level, kMinOpacityLevel, kMaxOpacityLevel);
 }
 
 int32_t BinWideFor(long double x) {
