@@ -487,7 +487,7 @@ void TCalcForm::CBStrContextPopup(const QPoint& position) {
 }
 
 void TCalcForm::OpenCalledWindows(const std::string& input) {
-    const tovak::ApplicationCalls opened = callWindows_.Opened(input, called_);
+    const tovak::WindowFunctionCalls opened = callWindows_.Opened(input, called_);
     // Opened while the user types: the keyboard stays in the input line.
     if (opened.help) ShowHelp({}, false);
     if (opened.vars) ShowVariables(calledListing_, false);

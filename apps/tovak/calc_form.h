@@ -18,9 +18,9 @@
 #include <utility>
 #include <vector>
 
-#include "apps/tovak/application_calls.h"
 #include "apps/tovak/completion.h"
 #include "apps/tovak/display_options.h"
+#include "apps/tovak/window_function_calls.h"
 
 class QAction;
 class QComboBox;
@@ -196,9 +196,9 @@ class TCalcForm : public QMainWindow {
     long double lastResult_ = 0;
     std::vector<std::string> lineValues_;  // of the lines in the pane
     int currentLine_ = 0;                  // in the pane, kept across refreshes
-    tovak::ApplicationCalls called_;       // during the refresh under way
+    tovak::WindowFunctionCalls called_;    // during the refresh under way
     QStringList calledListing_;            // what vars(...) listed
-    tovak::ApplicationCallWindows callWindows_;
+    tovak::WindowFunctionWindows callWindows_;
     std::vector<tovak::CompletionCandidate> candidates_;  // the list's rows
     bool completionDismissed_ = false;                    // by Esc, until the text changes
     std::array<QAction*, tovak::kMenuItemCount> items_{};

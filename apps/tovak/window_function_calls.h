@@ -8,23 +8,23 @@
 
 namespace tovak {
 
-struct ApplicationCalls {
+struct WindowFunctionCalls {
     bool help = false;
     bool vars = false;
-    bool operator==(const ApplicationCalls&) const = default;
+    bool operator==(const WindowFunctionCalls&) const = default;
 };
 
-class ApplicationCallWindows {
+class WindowFunctionWindows {
   public:
     // The evaluation of input called what `called` says; returns the windows to
     // open: a function called now whose call the last evaluated input lacked,
     // when the input differs from that one. The first evaluation opens nothing.
-    ApplicationCalls Opened(const std::string& input, ApplicationCalls called);
+    WindowFunctionCalls Opened(const std::string& input, WindowFunctionCalls called);
 
   private:
     bool started_ = false;
     std::string lastInput_;
-    ApplicationCalls lastCalled_;
+    WindowFunctionCalls lastCalled_;
 };
 
 }  // namespace tovak

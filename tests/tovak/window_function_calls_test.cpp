@@ -1,20 +1,20 @@
 // help(...) and vars(...) open their windows when the input changes into a call.
 #include <gtest/gtest.h>
 
-#include "apps/tovak/application_calls.h"
+#include "apps/tovak/window_function_calls.h"
 
 namespace {
 
-using tovak::ApplicationCalls;
-using tovak::ApplicationCallWindows;
+using tovak::WindowFunctionCalls;
+using tovak::WindowFunctionWindows;
 
-constexpr ApplicationCalls kNone{};
-constexpr ApplicationCalls kHelp{true, false};
-constexpr ApplicationCalls kVars{false, true};
-constexpr ApplicationCalls kBoth{true, true};
+constexpr WindowFunctionCalls kNone{};
+constexpr WindowFunctionCalls kHelp{true, false};
+constexpr WindowFunctionCalls kVars{false, true};
+constexpr WindowFunctionCalls kBoth{true, true};
 
-TEST(ApplicationCallWindows, OpensOnTheKeystrokeThatMakesTheCallOnly) {
-    ApplicationCallWindows windows;
+TEST(WindowFunctionWindows, OpensOnTheKeystrokeThatMakesTheCallOnly) {
+    WindowFunctionWindows windows;
     EXPECT_EQ(windows.Opened("", kNone), kNone);
     EXPECT_EQ(windows.Opened("help(0", kNone), kNone);
     EXPECT_EQ(windows.Opened("help(0)", kHelp), kHelp);
@@ -30,8 +30,8 @@ TEST(ApplicationCallWindows, OpensOnTheKeystrokeThatMakesTheCallOnly) {
     EXPECT_EQ(windows.Opened("vars(2)", kVars), kVars);
 }
 
-TEST(ApplicationCallWindows, TheInputRestoredAtStartOpensNothing) {
-    ApplicationCallWindows windows;
+TEST(WindowFunctionWindows, TheInputRestoredAtStartOpensNothing) {
+    WindowFunctionWindows windows;
     EXPECT_EQ(windows.Opened("vars(0)+help(0)", kBoth), kNone);
     EXPECT_EQ(windows.Opened("vars(0)+help(0)", kBoth), kNone);  // a menu refresh
     EXPECT_EQ(windows.Opened("vars(0)+help(0) ", kBoth), kNone);

@@ -1,9 +1,10 @@
-#include "apps/tovak/application_calls.h"
+#include "apps/tovak/window_function_calls.h"
 
 namespace tovak {
 
-ApplicationCalls ApplicationCallWindows::Opened(const std::string& input, ApplicationCalls called) {
-    ApplicationCalls opened;
+WindowFunctionCalls WindowFunctionWindows::Opened(const std::string& input,
+                                                  WindowFunctionCalls called) {
+    WindowFunctionCalls opened;
     if (started_ && input != lastInput_) {
         opened.help = called.help && !lastCalled_.help;
         opened.vars = called.vars && !lastCalled_.vars;
