@@ -10,9 +10,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "regex/regexpframes.h"
+#include "regex/regexprecord.h"
 
 // The compiled program: registers, search hints and the node code, in one
 // block allocated with exactly the size the compiler counted.
@@ -37,6 +39,9 @@ class TRegExp {
     // set and status() is kOk; on failure program() is null and status() holds
     // the code.
     explicit TRegExp(const char* pattern);
+    // The same, reporting to recorder each piece the compiler reads and the
+    // failure, if any (recorder may be null; it is not kept past construction).
+    TRegExp(const char* pattern, RegExpRecorder* recorder);
     ~TRegExp();
     TRegExp(const TRegExp&) = delete;
     TRegExp& operator=(const TRegExp&) = delete;
@@ -85,6 +90,13 @@ class TRegExp {
     // byte among them is a character like any other, which only `.` and
     // `[^...]` match.
     bool Exec(const char* subject, std::size_t length);
+    // The same search, trying only starts from offset `from` (at most length)
+    // on; '^' and '$' still mean the subject's own start and end, and the
+    // registers point into subject as for Exec. For finding every match: the
+    // next search begins where the last match ended.
+    bool ExecFrom(const char* subject, std::size_t length, std::size_t from);
+    // Number of groups the pattern has (0 to 17); 0 without a program.
+    int GroupCount() const { return program_ ? group_counter_ - 1 : 0; }
 
     // Expands tmpl with the registers of the last successful Exec into out
     // (capacity bytes, always zero-terminated) and returns the length, at most
@@ -142,6 +154,9 @@ class TRegExp {
     bool ParsePiece(Parsed& out);
     bool ParseAtom(Parsed& out);
     bool ParseSet();
+    void EmitMember();
+    void Report(RegExpRecorder::Atom atom, const char* start, const char* end,
+                std::string_view operand);
     void FindHints(bool starts_with_repetition);
 
     // Start-position analysis (regexpstart.cpp).
@@ -158,8 +173,8 @@ class TRegExp {
 
     // Matcher (regexpmatch.cpp).
     bool Usable(const char* subject, std::size_t length);
-    bool Run(const char* subject, std::size_t length);
-    bool Search(int last_start);
+    bool Run(const char* subject, std::size_t length, int first_start);
+    bool Search(int first_start, int last_start);
     bool Attempt(int start);
     void Replay(int start);
     int Lookahead(int next) const;
@@ -186,6 +201,8 @@ class TRegExp {
     const char** end_registers_ = nullptr;
     const char* pattern_ = nullptr;  // the pattern being compiled, for error positions
     int error_position_ = -1;
+    RegExpRecorder* recorder_ = nullptr;  // during the first parse only, or null
+    int Offset(const char* p) const { return static_cast<int>(p - pattern_); }
 
     // Compiler scratch: where writing the code must stop (past it the pass
     // only counts), and the nodes and sets counted so far.

@@ -10,6 +10,7 @@
 
 #include "regex/regexpclass.h"
 #include "regex/regexpcode.h"
+#include "regex/regexprecord.h"
 
 using namespace regexp_code;
 
@@ -97,8 +98,11 @@ struct TRegExp::Parsed {
     unsigned flags;       // kNonEmpty | kSimple | kStartsRep
 };
 
-TRegExp::TRegExp(const char* pattern) {
+TRegExp::TRegExp(const char* pattern) : TRegExp(pattern, nullptr) {}
+
+TRegExp::TRegExp(const char* pattern, RegExpRecorder* recorder) : recorder_(recorder) {
     Compile(pattern);
+    recorder_ = nullptr;
     if (program_ == nullptr) return;
     try {
         PrepareMatcher();
@@ -130,12 +134,18 @@ void TRegExp::Compile(const char* pattern) {
     unsigned char scratch[kScratchCode];
     Parsed top;
     if (!Pass(scratch, scratch + sizeof scratch, top)) return;
+    RegExpRecorder* const recorder = recorder_;
+    recorder_ = nullptr;  // a second parse reports nothing new
     if (code_size_ >= kMaxCode) {
         status_ = kTooBig;
+        if (recorder) recorder->Failed(status_, -1);
         return;
     }
     const bool written = !Sizing();
-    if (!AllocateProgram()) return;
+    if (!AllocateProgram()) {
+        if (recorder) recorder->Failed(status_, -1);
+        return;
+    }
     if (written)
         std::memcpy(program_->code, scratch, static_cast<std::size_t>(code_size_));
     else
@@ -183,7 +193,8 @@ bool TRegExp::AllocateProgram() {
 
 bool TRegExp::Fail(Status code, const char* at) {
     status_ = code;
-    error_position_ = static_cast<int>((at != nullptr ? at : parse_) - pattern_);
+    error_position_ = Offset(at != nullptr ? at : parse_);
+    if (recorder_) recorder_->Failed(code, error_position_);
     return false;
 }
 
@@ -267,6 +278,7 @@ bool TRegExp::ParseExpression(bool in_group, Parsed& out) {
     if (in_group) {
         if (group_counter_ > kGroups - 1) return Fail(kTooManyGroups, parse_ - 1);  // at the '('
         group = group_counter_++;
+        if (recorder_) recorder_->GroupOpened(group, Offset(parse_ - 1));
         first = EmitNode(static_cast<unsigned char>(RX_OPEN + group));
     }
     for (bool more = true; more;) {
@@ -279,6 +291,7 @@ bool TRegExp::ParseExpression(bool in_group, Parsed& out) {
         if (!(branch.flags & kNonEmpty)) flags &= ~kNonEmpty;
         flags |= branch.flags & kStartsRep;
         more = *parse_ == '|';
+        if (more && recorder_) recorder_->BarRead(Offset(parse_));
         if (more) ++parse_;
     }
     unsigned char* closing = EmitNode(in_group ? static_cast<unsigned char>(RX_CLOSE + group)
@@ -287,6 +300,7 @@ bool TRegExp::ParseExpression(bool in_group, Parsed& out) {
     for (unsigned char* n = first; n != nullptr; n = NextNode(n)) LinkOperandTail(n, closing);
     if (in_group) {
         if (*parse_ != ')') return Fail(kUnmatchedParen);
+        if (recorder_) recorder_->GroupClosed(group, Offset(parse_));
         ++parse_;
     } else if (*parse_ != 0) {
         return Fail(*parse_ == ')' ? kUnmatchedParen : kInternal);
@@ -323,6 +337,7 @@ bool TRegExp::ParsePiece(Parsed& out) {
         return true;
     }
     if (!(atom.flags & kNonEmpty) && op != '?') return Fail(kInvalidRepeat);
+    if (recorder_) recorder_->RepeatRead(op, Offset(parse_));
     const bool simple = atom.flags & kSimple;
     unsigned char* const choice = atom.node;  // after an insertion, the new node is here
     if (op == '*' && simple) {
@@ -363,9 +378,18 @@ bool TRegExp::ParseAtom(Parsed& out) {
     if (c == 0 || c == '|' || c == ')') return Fail(kInternal);
     ++parse_;
     switch (c) {
-        case '^': out = {EmitNode(RX_AT_START), 0}; return true;
-        case '$': out = {EmitNode(RX_AT_END), 0}; return true;
-        case '.': out = {EmitNode(RX_ANY), kNonEmpty | kSimple}; return true;
+        case '^':
+            Report(RegExpRecorder::Atom::AtStart, parse_ - 1, parse_, {});
+            out = {EmitNode(RX_AT_START), 0};
+            return true;
+        case '$':
+            Report(RegExpRecorder::Atom::AtEnd, parse_ - 1, parse_, {});
+            out = {EmitNode(RX_AT_END), 0};
+            return true;
+        case '.':
+            Report(RegExpRecorder::Atom::Any, parse_ - 1, parse_, {});
+            out = {EmitNode(RX_ANY), kNonEmpty | kSimple};
+            return true;
         case '[': {
             unsigned char* node = emit_;
             if (!ParseSet()) return false;
@@ -383,8 +407,12 @@ bool TRegExp::ParseAtom(Parsed& out) {
         case '?': return Fail(kInvalidRepeat, parse_ - 1);
         case '\\': {
             if (*parse_ == 0) return Fail(kTrailingBackslash, parse_ - 1);  // at the backslash
+            const char stands_for =
+                static_cast<char>(Unescape(static_cast<unsigned char>(*parse_)));
+            Report(RegExpRecorder::Atom::Escape, parse_ - 1, parse_ + 1, {&stands_for, 1});
             out = {EmitNode(RX_TEXT), kNonEmpty | kSimple};
-            EmitByte(Unescape(static_cast<unsigned char>(*parse_++)));
+            EmitByte(static_cast<unsigned char>(stands_for));
+            ++parse_;
             EmitByte(0);
             return true;
         }
@@ -396,6 +424,7 @@ bool TRegExp::ParseAtom(Parsed& out) {
     if (run == 0) return Fail(kInternal);
     // A repetition after a run applies to its last character alone.
     if (run > 1 && IsRepeat(parse_[run])) --run;
+    Report(RegExpRecorder::Atom::Text, parse_, parse_ + run, {parse_, run});
     out = {EmitNode(RX_TEXT), run == 1 ? kNonEmpty | kSimple : kNonEmpty};
     for (std::size_t i = 0; i < run; ++i) EmitByte(static_cast<unsigned char>(parse_[i]));
     EmitByte(0);
@@ -406,34 +435,53 @@ bool TRegExp::ParseAtom(Parsed& out) {
 // set := '^'? (']' | '-')? (char | char '-' char)* ']', read after the '['.
 // A range starts at the character just before its '-', which is already a member.
 bool TRegExp::ParseSet() {
+    const char* const open = parse_ - 1;  // the '['
     unsigned char op = RX_IN_SET;
     if (*parse_ == '^') {
         op = RX_NOT_IN_SET;
         ++parse_;
     }
+    if (recorder_) recorder_->SetOpened(op == RX_NOT_IN_SET, Offset(open));
     EmitNode(op);
     ++set_count_;
-    if (*parse_ == ']' || *parse_ == '-') EmitByte(static_cast<unsigned char>(*parse_++));
+    if (*parse_ == ']' || *parse_ == '-') EmitMember();
     while (*parse_ != 0 && *parse_ != ']') {
         if (*parse_ != '-') {
-            EmitByte(static_cast<unsigned char>(*parse_++));
+            EmitMember();
             continue;
         }
         ++parse_;
         if (*parse_ == ']' || *parse_ == 0) {
+            if (recorder_) recorder_->SetMember('-', Offset(parse_ - 1));
             EmitByte('-');
             continue;
         }
         int lo = static_cast<unsigned char>(parse_[-2]) + 1;
         int hi = static_cast<unsigned char>(parse_[0]);
         if (lo > hi + 1) return Fail(kInvalidRange);
+        if (recorder_)
+            recorder_->SetRange(static_cast<unsigned char>(lo - 1), static_cast<unsigned char>(hi),
+                                Offset(parse_ - 2), Offset(parse_ + 1));
         for (int code = lo; code <= hi; ++code) EmitByte(static_cast<unsigned char>(code));
         ++parse_;
     }
     EmitByte(0);
     if (*parse_ != ']') return Fail(kUnmatchedBracket);
+    if (recorder_) recorder_->SetClosed(Offset(parse_));
     ++parse_;
     return true;
+}
+
+// One set member: the character at the parse position.
+void TRegExp::EmitMember() {
+    if (recorder_) recorder_->SetMember(static_cast<unsigned char>(*parse_), Offset(parse_));
+    EmitByte(static_cast<unsigned char>(*parse_++));
+}
+
+// Tells the recorder, if any, of an atom written at [start, end).
+void TRegExp::Report(RegExpRecorder::Atom atom, const char* start, const char* end,
+                     std::string_view operand) {
+    if (recorder_) recorder_->AtomRead(atom, Offset(start), Offset(end), operand);
 }
 
 // Search hints, read off a pattern with a single top-level branch.

@@ -381,7 +381,7 @@ void TRegExp::Replay(int start) {
 //    pattern after every candidate of the repetition's run [s, e]; an attempt
 //    at any s' in (s, e] would meet the same run end and a subset of those
 //    candidates, so it fails as well and the search goes on after e.
-bool TRegExp::Search(int last_start) {
+bool TRegExp::Search(int first_start, int last_start) {
     const unsigned char* s = reinterpret_cast<const unsigned char*>(subject_start_);
     const unsigned char* literal = program_->code + literal_node_ + kHeader;
     const bool ranges = start_filters_ && literal_ranges_;
@@ -389,7 +389,7 @@ bool TRegExp::Search(int last_start) {
     if (start_filters_ && !start_bytes_known_) FindStartBytes();
     const bool start_bytes = start_filters_ && start_filter_;
     const unsigned char first = program_->first_char;
-    int from = 0;  // every start below it has failed or been ruled out
+    int from = first_start;  // every start below it has failed or been ruled out
     while (from <= last_start) {
         int to = last_start;
         if (ranges) {
@@ -452,18 +452,25 @@ bool TRegExp::Exec(const char* subject) {
     const std::size_t length = static_cast<std::size_t>(stop - subject) + std::strlen(stop);
     if (!Usable(subject, length)) return false;
     if (key != 0 && *stop == 0) return false;
-    return Run(subject, length);
+    return Run(subject, length, 0);
 }
 
 bool TRegExp::Exec(const char* subject, std::size_t length) {
+    return ExecFrom(subject, length, 0);
+}
+
+// Every filter below holds for the whole subject, so it holds for the part
+// from `from` on too; only the starts tried begin later.
+bool TRegExp::ExecFrom(const char* subject, std::size_t length, std::size_t from) {
     if (!Usable(subject, length)) return false;
+    if (from > length) return false;
     const unsigned char key = start_filters_ ? key_byte_ : 0;
-    if (key != 0 && std::memchr(subject, key, length) == nullptr) return false;
-    return Run(subject, length);
+    if (key != 0 && std::memchr(subject + from, key, length - from) == nullptr) return false;
+    return Run(subject, length, static_cast<int>(from));
 }
 
 // The search over a subject of known length, once the key byte is known to be there.
-bool TRegExp::Run(const char* subject, std::size_t length) {
+bool TRegExp::Run(const char* subject, std::size_t length, int first_start) {
     const RegProgram& p = *program_;
     start_registers_ = program_->group_start;
     end_registers_ = program_->group_end;
@@ -494,8 +501,8 @@ bool TRegExp::Run(const char* subject, std::size_t length) {
     if (!steps_known_) FindSteps();
     try {
         if (work_limit_ == 0) EnableMemo();
-        if (p.anchored) return Attempt(0);
-        return Search(last_start);
+        if (p.anchored) return first_start == 0 && Attempt(0);
+        return Search(first_start, last_start);
     } catch (const std::bad_alloc&) {
         status_ = kOutOfMemory;  // the backtracking stack could not grow
         return false;

@@ -1,22 +1,16 @@
 #include "apps/pemrix/application_setup.h"
 
-#include <QGuiApplication>
-#include <QIcon>
-
-#include <clocale>
-
 #include "platform/install_layout.h"
 #include "platform/version.h"
 #include "platform/window_arguments.h"
+#include "platform/window_program.h"
 
 namespace pemrix {
 
 void SetUpApplication() {
-    std::setlocale(LC_NUMERIC, "C");
-    QCoreApplication::setOrganizationName(QStringLiteral("KNB"));
-    QCoreApplication::setApplicationName(QStringLiteral("Pemrix"));
-    QGuiApplication::setDesktopFileName(QStringLiteral(TOVAK_APP_ID));
-    QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("pemrix")));
+    platform::set_up_application({.name = QStringLiteral("Pemrix"),
+                                  .desktop_file_name = QStringLiteral(TOVAK_APP_ID),
+                                  .icon_name = QStringLiteral("pemrix")});
 }
 
 QString HelpPage() {

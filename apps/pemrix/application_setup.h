@@ -8,14 +8,12 @@
 
 namespace pemrix {
 
-// Made right after the QApplication object exists and before any window. Names
+// Made right after the QApplication object exists and before any window: names
 // the application "Pemrix" of the organisation "KNB" (the window class that
-// desktops match with the menu entry, which SetUpApplication names too; and the
-// user's configuration folder, KNB/Pemrix, where the INI file lives when the
-// program is installed), gives it its icon, and puts LC_NUMERIC back to "C":
-// QApplication has set every locale category from the environment, and printf,
-// scanf and strtod must keep the point as the decimal separator whatever the
-// user's locale.
+// desktops match with the menu entry; and the user's configuration folder,
+// KNB/Pemrix, where the INI file lives when the program is installed), its
+// desktop file and its icon, and keeps the point as the decimal separator of
+// printf, scanf and strtod (platform::set_up_application).
 void SetUpApplication();
 
 // The help page that F1 shows.

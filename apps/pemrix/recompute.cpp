@@ -31,6 +31,11 @@ static_assert(kCalculatorOptions == 22);
 
 constexpr int kBufferSize = static_cast<int>(kMaxText) + 1;
 
+std::string CutEngineText(std::string text) {
+    text.resize(std::min({text.size(), kMaxText, text.find('\0')}));
+    return text;
+}
+
 // The characters of the boxes that the code page lacks, where they stand.
 struct MissingCharacters {
     std::vector<FaultMark> marks;
@@ -42,8 +47,7 @@ struct MissingCharacters {
 // of it would; noting the characters that the code page lacks.
 std::string EngineText(const std::string& utf8, Box box, MissingCharacters& missing) {
     const codepage::AnsiText converted = codepage::utf8_to_ansi_strict(utf8);
-    std::string text = converted.bytes;
-    text.resize(std::min({text.size(), kMaxText, text.find('\0')}));
+    std::string text = CutEngineText(converted.bytes);
     for (const codepage::Unrepresentable& lacking : converted.unrepresentable) {
         const std::size_t position = lacking.column - 1;  // one byte per character
         if (position >= text.size()) break;
@@ -142,6 +146,10 @@ void PrintfMode(const std::string& format, const std::string& parameters, calcul
 }
 
 }  // namespace
+
+std::string EngineBytes(std::string_view utf8) {
+    return CutEngineText(codepage::utf8_to_ansi_strict(utf8).bytes);
+}
 
 const char* RowCaption(int row) {
     return kRows[row].caption;

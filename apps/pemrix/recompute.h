@@ -47,6 +47,12 @@ struct RecomputeInput {
     calculator* engine = nullptr;
 };
 
+// A box's text as the engine reads it: the UTF-8 text in the engine's code
+// page (codepage::utf8_to_ansi_strict; a stray byte passes unchanged, a
+// character the page lacks becomes '?'), cut at a zero byte and to kMaxText.
+// One byte per character, so byte offsets are character offsets of the box.
+std::string EngineBytes(std::string_view utf8);
+
 // The three boxes, top to bottom.
 enum class Box { Source, Expr, Replace };
 

@@ -1,24 +1,16 @@
 #include "apps/tovak/application_setup.h"
 
-#include <QApplication>
-#include <QIcon>
-
-#include <clocale>
-
 #include "platform/install_layout.h"
 #include "platform/version.h"
 #include "platform/window_arguments.h"
+#include "platform/window_program.h"
 
 namespace tovak {
 
 void SetUpApplication() {
-    std::setlocale(LC_NUMERIC, "C");
-    QCoreApplication::setOrganizationName(QStringLiteral("KNB"));
-    QCoreApplication::setApplicationName(QStringLiteral("tovak"));
-    QGuiApplication::setDesktopFileName(QStringLiteral(TOVAK_APP_ID));
-    QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("tovak")));
-    // No application display name: Qt would append it to every window title,
-    // and the main window's title is "Calc: " and the input, exactly.
+    platform::set_up_application({.name = QStringLiteral("tovak"),
+                                  .desktop_file_name = QStringLiteral(TOVAK_APP_ID),
+                                  .icon_name = QStringLiteral("tovak")});
 }
 
 QString HelpPage() {

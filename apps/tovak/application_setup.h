@@ -8,13 +8,11 @@
 
 namespace tovak {
 
-// Made right after the QApplication object exists and before any window. Names
+// Made right after the QApplication object exists and before any window: names
 // the application "tovak" (the window class that desktops match with the menu
-// entry, which SetUpApplication names too) and gives it its icon, and puts
-// LC_NUMERIC back to "C": QApplication has set every locale category from the
-// environment, and the engine's number reading and printing (strtod, printf)
-// must keep the point as the decimal separator whatever the user's locale. The
-// settings keep their own key, "\SOFTWARE\KNB\ZOMAR".
+// entry), its desktop file and its icon, and keeps the point as the engine's
+// decimal separator (platform::set_up_application). The settings keep their own
+// key, "\SOFTWARE\KNB\ZOMAR".
 void SetUpApplication();
 
 // The help page that F1 and the help function show.
