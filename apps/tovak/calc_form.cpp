@@ -18,6 +18,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -204,7 +205,10 @@ TCalcForm::TCalcForm(QString settingsFolder, QWidget* parent)
     CBStr->lineEdit()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(CBStr->lineEdit(), &QWidget::customContextMenuRequested, this,
             &TCalcForm::CBStrContextPopup);
-    VarsFrm = new TVarsFrm(this);
+    // A window of its own, not one transient for this one: the window manager
+    // would minimize the main window with it (or it with the main window).
+    varsWindow_ = std::make_unique<TVarsFrm>();
+    VarsFrm = varsWindow_.get();
     connect(VarsFrm, &TVarsFrm::helpRequested, this, [this] { ShowHelp({}, true); });
 }
 
@@ -339,6 +343,7 @@ void TCalcForm::FormShow() {
 
 void TCalcForm::closeEvent(QCloseEvent* event) {
     FormClose();
+    VarsFrm->close();  // it would keep the program running
     QMainWindow::closeEvent(event);
 }
 
@@ -933,7 +938,9 @@ void TCalcForm::ShowVariables(const QStringList& lines, bool takeFocus) {
     // while the list is open; the list is the one of this opening.
     VarsFrm->SetLines(lines);
     if (!VarsFrm->isVisible()) {
-        VarsFrm->move(pos());
+        // The main window's frame where the window manager has put it (pos()
+        // can still give the client area's place before the frame is known).
+        VarsFrm->move(windowHandle() ? windowHandle()->framePosition() : pos());
         VarsFrm->setAttribute(Qt::WA_ShowWithoutActivating, !takeFocus);
         VarsFrm->show();
         VarsFrm->setAttribute(Qt::WA_ShowWithoutActivating, false);

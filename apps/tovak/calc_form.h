@@ -199,6 +199,7 @@ class TCalcForm : public QMainWindow {
     tovak::WindowFunctionCalls called_;    // during the refresh under way
     QStringList calledListing_;            // what vars(...) listed
     tovak::WindowFunctionWindows callWindows_;
+    std::unique_ptr<TVarsFrm> varsWindow_;                // VarsFrm
     std::vector<tovak::CompletionCandidate> candidates_;  // the list's rows
     bool completionDismissed_ = false;                    // by Esc, until the text changes
     std::array<QAction*, tovak::kMenuItemCount> items_{};

@@ -392,6 +392,18 @@ TEST_F(TovakWindow, VariablesWindowIsADialogThatOpensAtOnePlace) {
     const Rect main = FrameRect(display(), window);
     EXPECT_EQ(place->x, main.x);
     EXPECT_EQ(place->y, main.y);
+
+    // Minimizing it, if the window manager offers that at all, leaves the main
+    // window alone.
+    TypeText(display(), "vars(9)");
+    const XWindow vars = WaitForWindow(display(), run().pid(),
+                                       [](const std::string& title) { return title == "Vars"; });
+    ASSERT_NE(vars, 0u);
+    RequestMinimize(display(), vars);
+    WaitUntil([&] { return IsMinimized(display(), vars); }, 1s);
+    EXPECT_FALSE(IsMinimized(display(), window));
+    TypeText(display(), "+1");
+    EXPECT_TRUE(TitleBecomes(window, "Calc: vars(9)+1"));
 }
 
 }  // namespace

@@ -409,6 +409,17 @@ Rect FrameRect(Display* display, XWindow window) {
     return Rect{rect.x - left, rect.y - top, rect.width + left + right, rect.height + top + bottom};
 }
 
+void RequestMinimize(Display* display, XWindow window) {
+    SendToWindowManager(display, window, "WM_CHANGE_STATE", {IconicState});
+}
+
+bool IsMinimized(Display* display, XWindow window) {
+    XSync(display, False);
+    const Atom wmState = AtomNamed(display, "WM_STATE");
+    const auto state = LongProperty(display, window, "WM_STATE", wmState);
+    return !state.empty() && state[0] == IconicState;
+}
+
 XWindow ActiveWindow(Display* display) {
     XSync(display, False);
     const auto active =

@@ -91,6 +91,12 @@ Rect ClientRect(Display* display, XWindow window);
 // The client area with the window manager's frame around it (_NET_FRAME_EXTENTS).
 Rect FrameRect(Display* display, XWindow window);
 
+// Asks the window manager to minimize window, as its minimize button or a
+// pager does (ICCCM WM_CHANGE_STATE).
+void RequestMinimize(Display* display, XWindow window);
+// Whether the window is minimized (its WM_STATE is iconic).
+bool IsMinimized(Display* display, XWindow window);
+
 // The window that has the input focus according to the window manager.
 XWindow ActiveWindow(Display* display);
 // Asks the window manager to activate window, and waits until it is active.
