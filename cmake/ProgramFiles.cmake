@@ -5,20 +5,22 @@ set(TOVAK_ICON_SIZES 16 22 24 32 48 64 128 256)
 
 # tovak_install_manuals(PAGE ...)
 #
-# Installs manual pages written in man(7), given relative to the calling folder,
-# compressed as Debian wants them.
+# Installs manual pages written in man(7), given relative to the calling folder
+# or as absolute paths (pages generated in the build folder), compressed as
+# Debian wants them.
 function(tovak_install_manuals)
     foreach(page ${ARGN})
         get_filename_component(name ${page} NAME)
         get_filename_component(section ${page} LAST_EXT)
         string(SUBSTRING ${section} 1 -1 section)
+        get_filename_component(source ${page} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
         set(gz ${CMAKE_CURRENT_BINARY_DIR}/man/${name}.gz)
         # -n keeps the file's name and time out of the archive: the same page
         # always compresses to the same bytes.
         add_custom_command(OUTPUT ${gz}
             COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/man
-            COMMAND ${TOVAK_GZIP} -9nc ${CMAKE_CURRENT_SOURCE_DIR}/${page} > ${gz}
-            DEPENDS ${page})
+            COMMAND ${TOVAK_GZIP} -9nc ${source} > ${gz}
+            DEPENDS ${source})
         add_custom_target(manual_${name} ALL DEPENDS ${gz})
         install(FILES ${gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
     endforeach()
@@ -63,4 +65,27 @@ function(tovak_install_desktop_files program)
     add_custom_target(${program}_icons ALL DEPENDS ${pngs})
 
     install(FILES ${P_HELP} DESTINATION ${CMAKE_INSTALL_DATADIR}/${program}/help)
+endfunction()
+
+# tovak_install_bash_completion(FILE)
+#
+# Installs a bash completion script, named after its command, where
+# bash-completion loads it on demand.
+function(tovak_install_bash_completion file)
+    install(FILES ${file} DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+endfunction()
+
+# tovak_catalog_page(FORMAT TEMPLATE OUTPUT_VARIABLE)
+#
+# Generates TEMPLATE (html or man, relative to the calling folder) into the same
+# place under the build folder with the catalog's lists filled in at its marker
+# lines, and sets OUTPUT_VARIABLE to the generated file.
+function(tovak_catalog_page format template output_variable)
+    set(output ${CMAKE_CURRENT_BINARY_DIR}/generated/${template})
+    get_filename_component(folder ${output} DIRECTORY)
+    add_custom_command(OUTPUT ${output}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+        COMMAND generate_catalog_pages ${format} ${CMAKE_CURRENT_SOURCE_DIR}/${template} ${output}
+        DEPENDS generate_catalog_pages ${template} VERBATIM)
+    set(${output_variable} ${output} PARENT_SCOPE)
 endfunction()

@@ -178,6 +178,12 @@ class calculator {
             const_cast<void*>(static_cast<const void*>(&f)));
     }
 
+    // Test hook: false makes every evaluation take the general way where the
+    // engine has a shorter one for a common case (plain decimal numbers; "+",
+    // "-" and "*" on two plain numbers). Results never depend on it, only the
+    // time they take.
+    void set_short_paths(bool on) { short_paths_ = on; }
+
     uint32_t options = 0;
     int32_t history_count = 0;
     int32_t error_position = 0;
@@ -199,6 +205,7 @@ class calculator {
     const char* source_ = nullptr;
     int32_t cursor_ = 0;
     char* spare_texts_ = nullptr;  // released text buffers, kept for reuse
+    bool short_paths_ = true;
 };
 
 // True when x, narrowed to a 64-bit double, is a NaN.

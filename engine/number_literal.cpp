@@ -4,6 +4,8 @@
 // A number is read twice from its first character: as an integer (the C
 // conversion "%Li" or a prefixed digit run) and as a float (strtod's double).
 // The reading that goes further wins; a tie goes to the integer.
+#include <array>
+
 #include "engine/char_classes.h"
 #include "engine/evaluation.h"
 #include "engine/number_readers.h"
@@ -28,7 +30,7 @@ constexpr long double kTimeSeconds[] = {
 };
 
 // Scale letter -> multiplier; 0 for a character that is none.
-long double scale_of(char c) {
+constexpr long double scale_of(char c) {
     switch (c) {
         case 'Y': return static_cast<long double>(1e24);
         case 'Z': return static_cast<long double>(1e21);
@@ -68,6 +70,31 @@ long double binary_size_of(char c) {
         case 'Y': return 0x1p80L;
         default: return 0;
     }
+}
+
+// What the character after a number's float reading makes of the number: a
+// degrees or time form (read again from the number's start), a suffix that
+// scales it (a letter with the suffix or inch option, the inch sign with the
+// inch option), or nothing. Both ways of reading a number follow this one rule.
+enum class number_tail : uint8_t { none, degrees, time, suffix };
+
+// The rule by character before the options look at it. The suffix letters are
+// those read_suffix takes: the scale letters and "d" (deci, and "da").
+constexpr auto kNumberTails = [] {
+    std::array<number_tail, 256> table{};
+    for (int c = 0; c < 256; ++c)
+        if (scale_of(static_cast<char>(c)) != 0 || c == 'd') table[c] = number_tail::suffix;
+    table['`'] = table['\''] = table['"'] = number_tail::degrees;
+    table[':'] = number_tail::time;
+    return table;
+}();
+
+[[gnu::always_inline]] inline number_tail tail_after_number(char c, uint32_t options) {
+    if (c == '"' && (options & option_inch)) return number_tail::suffix;  // inches
+    const number_tail tail = kNumberTails[static_cast<unsigned char>(c)];
+    if (tail == number_tail::suffix && !(options & (option_suffixes | option_inch)))
+        return number_tail::none;
+    return tail;
 }
 
 }  // namespace
@@ -245,24 +272,21 @@ void evaluation::read_time(int t, long double& x, int& end, bool& range_error) {
 // A plain decimal number, the common case, read at once: digits alone (from 1
 // to 9 first), or digits, "." and digits, without exponent and with so few
 // digits that the float reading is one exact division. When what follows can
-// neither continue the number nor start a degrees, time or suffix form, the
-// general rule decides the same way: digits alone end both readings together
-// and the integer wins (a forced float has no integer reading), and after a
-// "." the float reading goes further. A scale letter (or "d") that follows
-// extends the float reading past the integer's, so the number is then the
-// float reading with its suffix still to be read. `end` is 0 when the general
-// rule must decide.
+// neither continue the number nor start a degrees or time form, the general
+// rule decides the same way: digits alone end both readings together and the
+// integer wins (a forced float has no integer reading), and after a "." the
+// float reading goes further. A suffix that follows extends the float reading
+// past the integer's, so the number is then the float reading with its suffix
+// still to be read. `end` is 0 when the general rule must decide.
 struct plain_number {
     int end = 0;
     bool real = false;
-    bool suffix = false;  // a scale letter or "d" at `end`; `real` is set
+    bool suffix = false;  // a suffix at `end`; `real` is set
     int64_t integer = 0;
     double value = 0;  // the float reading, kept narrow until it reaches its slot
 };
 
 static plain_number read_plain_number(const char* s, int t, uint32_t options) {
-    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
-                                         1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
     plain_number p;
     int end = t;
     uint64_t n = 0;
@@ -290,23 +314,20 @@ static plain_number read_plain_number(const char* s, int t, uint32_t options) {
         case '9':
         case '.':
         case 'e':
-        case 'E':
-        case '\'':
-        case '`':
-        case '"':
-        case ':': return p;
+        case 'E': return p;  // more digits, a second "." or an exponent: the float goes on
         default: break;
     }
-    p.suffix =
-        (options & (option_suffixes | option_inch)) && (scale_of(s[end]) != 0 || s[end] == 'd');
+    const number_tail tail = tail_after_number(s[end], options);
+    if (tail == number_tail::degrees || tail == number_tail::time) return p;
+    p.suffix = tail == number_tail::suffix;
     p.real = p.suffix || s[t + whole_digits] == '.' || (options & option_forced_float);
     if (!p.real) {
         p.integer = static_cast<int64_t>(n);
     } else {
-        if (n > uint64_t{1} << 53) return p;
+        if (!is_exact_decimal(n, -fraction_digits)) return p;
         // Without fraction digits the division by 1 would change nothing.
-        p.value = fraction_digits == 0 ? static_cast<double>(n)
-                                       : static_cast<double>(n) / kPowers[fraction_digits];
+        p.value =
+            fraction_digits == 0 ? static_cast<double>(n) : exact_decimal(n, -fraction_digits);
     }
     p.end = end;
     return p;
@@ -323,6 +344,7 @@ inline int evaluation::push_float(int t, Real x, int end, bool share) {
 // every other number goes to the general rule, kept apart so that this common
 // way stays short.
 int evaluation::scan_number(int t, bool expect_operand, bool after_arith) {
+    if (!c_.short_paths_) return scan_number_by_rule(t, expect_operand && after_arith);
     const plain_number p = read_plain_number(text(), t, c_.options);
     if (p.end == 0) return scan_number_by_rule(t, expect_operand && after_arith);
     if (!p.real) return push_integer(t, p.integer, p.end);
@@ -376,12 +398,14 @@ int evaluation::scan_number_by_rule(int t, bool share) {
     long double x = f.value;
     int float_end = t + f.length;
     bool range_error = f.range_error;
-    const char d = s[float_end];
-    if (d == '\'' || d == '`' || (d == '"' && !(c_.options & option_inch))) {
+    const number_tail tail = tail_after_number(s[float_end], c_.options);
+    if (tail == number_tail::degrees) {
         read_degrees(t, x, float_end, range_error);
-    } else if (d == ':') {
+    } else if (tail == number_tail::time) {
         read_time(t, x, float_end, range_error);
     } else if (c_.options & (option_suffixes | option_inch)) {
+        // Also when no suffix letter follows: read_suffix looks back at a
+        // float that ended in "E".
         x = read_suffix(x, float_end);
     }
     if (integer_failed && range_error) {

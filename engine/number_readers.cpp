@@ -47,10 +47,6 @@ double c_library_strtod(const char* text, bool& range_error) {
     return x;
 }
 
-constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
 // The digits of a float: digits [ "." digits ] [ letter [sign] digits ] in one
 // base, the exponent after the letter in decimal. Keeps the first `capacity`
 // significant digits and counts the rest.
@@ -117,10 +113,8 @@ const char* read_decimal(const char* begin, const char* whole, bool negative, fl
         return p;
     }
     const int64_t e10 = f.scale + f.exponent;
-    // Exact operands and one correctly rounded operation: the correctly rounded result.
-    if (!f.dropped && mantissa <= (uint64_t{1} << 53) && e10 >= -22 && e10 <= 22) {
-        double m = static_cast<double>(mantissa);
-        r.value = sign * (e10 < 0 ? m / kPowersOfTen[-e10] : m * kPowersOfTen[e10]);
+    if (!f.dropped && is_exact_decimal(mantissa, e10)) {
+        r.value = sign * exact_decimal(mantissa, e10);
         return p;
     }
     // Power of ten of the leading digit: decides the values far out of range.

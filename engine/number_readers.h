@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 
 // sscanf(text, "%Li%n", &value, &length): leading white space, an optional sign,
 // then 0x/0X hexadecimal, a leading 0 octal or decimal digits. `converted` is false
@@ -28,6 +29,26 @@ struct float_reading {
     bool range_error = false;
 };
 float_reading read_c_double(const char* text);
+
+// mantissa * 10^exponent in one correctly rounded operation, which is the
+// correctly rounded value when the mantissa and the power of ten are both exact
+// doubles: a mantissa up to 2^53 and a power from 10^-22 to 10^22.
+inline constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                               1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                               1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+inline constexpr int kExactPowerLimit = 22;
+inline constexpr uint64_t kExactMantissaLimit = uint64_t{1} << 53;
+static_assert(std::size(kExactPowersOfTen) == kExactPowerLimit + 1);
+
+inline constexpr bool is_exact_decimal(uint64_t mantissa, int64_t exponent) {
+    return mantissa <= kExactMantissaLimit && exponent >= -kExactPowerLimit &&
+           exponent <= kExactPowerLimit;
+}
+// Only where is_exact_decimal holds.
+inline double exact_decimal(uint64_t mantissa, int64_t exponent) {
+    const auto m = static_cast<double>(mantissa);
+    return exponent < 0 ? m / kExactPowersOfTen[-exponent] : m * kExactPowersOfTen[exponent];
+}
 
 // A run of digits of one base, at most `max_digits` of them, accumulated in 64
 // bits with silent wrapping.

@@ -69,14 +69,20 @@ int64_t shift(int op, int64_t a, int64_t b) {
 
 }  // namespace
 
+// The short way for two plain numbers tells them by one test of both types
+// together: integers are the zero type, plain numbers the types up to type_real.
+static_assert(type_integer == 0 && type_real == 1 && type_integer < type_real &&
+                  type_real < type_percent && type_percent < type_text,
+              "the short way for plain numbers relies on this order of the types");
+
 bool evaluation::apply_binary(int op) {
     value& a = c_.stack_[c_.stack_count_ - 2];
     const value& b = c_.stack_[c_.stack_count_ - 1];
     --c_.stack_count_;
     // Sums, differences and products of two plain numbers, the common case, at
-    // once: what `arithmetic` computes for them.
-    if ((op == tok_add || op == tok_subtract || op == tok_multiply) && a.type <= type_real &&
-        b.type <= type_real) {
+    // once: what `arithmetic` computes for them (the tests compare the two ways).
+    if ((op == tok_add || op == tok_subtract || op == tok_multiply) &&
+        (a.type | b.type) <= type_real && c_.short_paths_) {
         if ((a.type | b.type) == type_integer) {
             a.integer = op == tok_add        ? wrapping_add(a.integer, b.integer)
                         : op == tok_subtract ? wrapping_subtract(a.integer, b.integer)

@@ -7,7 +7,7 @@ packages="g++ cmake ninja-build pkg-config clang libclang-rt-14-dev
   libmuparser-dev libpcre2-dev libre2-dev libboost-regex-dev
   xvfb openbox x11-xkb-utils libx11-dev libxtst-dev
   librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream man-db
-  clang-tidy clang-format"
+  clang-tidy clang-format libreadline-dev"
 missing=""
 for p in $packages; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -10,9 +10,8 @@ CFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CFLAGS)"
 CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
 LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
 export CFLAGS CXXFLAGS LDFLAGS
-cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOVAK_TESTS=OFF -DTOVAK_BENCH=OFF
-cmake --build build-package -j "$(nproc)"
-cd build-package
-rm -f ./*.deb
-cpack -G DEB >/dev/null
-ls "$(pwd)"/*.deb
+cmake --preset package
+cmake --build --preset package
+rm -f build-package/*.deb
+cpack --preset package >/dev/null
+ls "$(pwd)"/build-package/*.deb

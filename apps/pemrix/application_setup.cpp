@@ -27,7 +27,7 @@ QString WindowUsageText() {
 }
 
 std::string VersionText() {
-    return std::string("Pemrix ") + version::text() + "\n";
+    return std::string("Pemrix ") + version::text() + "\n" + version::licence();
 }
 
 }  // namespace pemrix

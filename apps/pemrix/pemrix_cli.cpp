@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (parsed.request.version) {
-        std::printf("pemrix-cli %s\n", version::text());
+        std::printf("pemrix-cli %s\n%s", version::text(), version::licence());
         return 0;
     }
     if (!parsed.error.empty()) {

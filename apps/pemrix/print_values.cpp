@@ -57,6 +57,7 @@ struct PrintPiece {
     std::string_view text;
     PrintKind kind = kLiteral;
     char letter = '\0';
+    char before = '\0';
 };
 
 // Takes the next piece from the format at `f` and moves `f` past it.
@@ -65,6 +66,7 @@ PrintPiece NextPrintPiece(const char*& f) {
     PrintPiece piece;
     piece.text = cut.text;
     piece.letter = cut.letter;
+    piece.before = cut.length;
     if (cut.letter != '\0') piece.kind = PrintKindOf(cut.letter, cut.length);
     return piece;
 }
@@ -186,16 +188,35 @@ int WritePrintPiece(char* buffer, size_t size, const PrintPiece& piece,
 }  // namespace
 
 std::string PrintValues(const char* format, const char* parameters, calculator* calc,
-                        ParameterError* error) {
+                        ParameterError* error, std::vector<PrintedPiece>* pieces) {
     if (error != nullptr) *error = ParameterError();
     char result[kResultLimit + 1] = {};
     size_t length = 0;
     ParameterList list(parameters != nullptr ? parameters : "");
     std::string parameter;
     const char* f = format != nullptr ? format : "";
+    if (pieces != nullptr) pieces->clear();
     for (int index = 0; *f != '\0'; ++index) {
+        const char* const piece_start = f;
         const PrintPiece piece = NextPrintPiece(f);
+        PrintedPiece* report = nullptr;
+        if (pieces != nullptr) {
+            report = &pieces->emplace_back();
+            report->start = static_cast<size_t>(piece_start - format);
+            report->end = static_cast<size_t>(f - format);
+            report->letter = piece.letter;
+            report->before = piece.before;
+            report->kind = piece.kind;
+        }
         if (!list.Next(parameter)) continue;  // the list ended inside quotes
+        if (report != nullptr) {
+            report->parameter = index;
+            report->parameterText = parameter;
+            std::string_view literal;
+            PrintfModifier parsed;
+            report->read = piece.kind == kLiteral || piece.kind == kCopied ||
+                           SplitPrintfPiece(piece.text, literal, parsed);
+        }
         // A floating parameter is evaluated whatever the piece makes of it, so
         // that its assignments always take place.
         const long double x = IsFloatKind(piece.kind) ? FloatOf(parameter, piece.kind, calc) : 0;
@@ -207,7 +228,9 @@ std::string PrintValues(const char* format, const char* parameters, calculator* 
         }
         const int n = WritePrintPiece(result + length, sizeof result - length, piece, parameter, x);
         // Pieces are zero-terminated texts: a %c of 0 ends this one.
-        length += strnlen(result + length, static_cast<size_t>(n));
+        const size_t added = strnlen(result + length, static_cast<size_t>(n));
+        if (report != nullptr) report->output.assign(result + length, added);
+        length += added;
     }
     return std::string(result, length);
 }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 class calculator;
 
@@ -24,5 +25,25 @@ struct ParameterError {
 // A parameter that fails to evaluate gives NaN, which is formatted as such; the
 // first one is described in `error` when given. An empty parameter fails
 // without a message and is not described.
+// `pieces`, when given, receives what each piece did (see PrintedPiece).
+struct PrintedPiece;
 std::string PrintValues(const char* format, const char* parameters, calculator* calc,
-                        ParameterError* error = nullptr);
+                        ParameterError* error = nullptr,
+                        std::vector<PrintedPiece>* pieces = nullptr);
+
+// One piece of the format as PrintValues cut and formatted it.
+struct PrintedPiece {
+    std::size_t start = 0, end = 0;  // the piece in the format, in bytes
+    char letter = '\0';              // its conversion letter; '\0': none (literal text only)
+    char before = '\0';              // the character before the letter (the size)
+    // 0 literal text only; 1 16-bit, 2 32-bit, 3 32-bit long, 4 64-bit integer;
+    // 5 float, 6 double, 7 long double; 8 text; 9 copied as it stands (n, p).
+    int kind = 0;
+    // The parameter the piece took: its number from 0, and its text (quotes
+    // dropped). -1 when the list ended inside quotes: the piece adds nothing.
+    int parameter = -1;
+    std::string parameterText;
+    bool read = true;    // false: the conversion could not be read ('*', '$', ...) and
+                         // the piece was printed as it stands
+    std::string output;  // what the piece added to the result
+};

@@ -1,5 +1,6 @@
 #include "apps/pemrix/scan_values.h"
 
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -148,15 +149,7 @@ std::string SafeScanFormat(std::string_view f) {
     return out;
 }
 
-//   kind 2: 16-bit   3: int   4: 32-bit long   5: 64-bit   (d i u x X o; D I U O: 4)
-//   kind 6: float    7: double    8: long double            (f e E g G)
-//   kind 9: characters (c, s, a scan set)
-struct ScanEntry {
-    int kind;
-    char letter;  // the conversion's letter, capitals D I U O in lower case
-};
-
-ScanEntry ScanEntryOf(char letter, char before) {
+ScanEntryKind ScanEntryOf(char letter, char before) {
     if (std::strchr("DIUO", letter) != nullptr) return {4, static_cast<char>(letter - 'A' + 'a')};
     if (std::strchr("diuxXo", letter) != nullptr) {
         if (before == 'h') return {2, letter};
@@ -176,37 +169,11 @@ bool IsScanLetter(char c) {
     return c != '\0' && std::strchr("diuxXoDIUOfeEgGcs", c) != nullptr;
 }
 
-// The conversions of the user's format, each of which gets an entry: a "%%" and a
-// suppressed conversion ("%*...", whose rest is then plain text) take none, a
-// scan set runs to the next ']', an unfinished conversion takes none. It reads
-// the format as written, not as the scanner is given it: a conversion that the
-// scanner never reaches (after a directive the safe format leaves out, or one
-// such as "%I" at the end, which glibc reads as a flag still waiting for its
-// letter) keeps its entry, which then shows 0 or the empty text. Up to where
-// the safe format ends it is the user's format, so there the entries line up
-// with the pointers that the scanner fills.
-std::vector<ScanEntry> ClassifyScanFormat(std::string_view f) {
-    std::vector<ScanEntry> entries;
-    bool inside = false;
-    char before = '\0';
-    for (size_t i = 0; i < f.size() && entries.size() < kScanEntryLimit; ++i) {
-        const char c = f[i];
-        if (!inside) {
-            inside = c == '%';
-        } else if (c == '%' || c == '*') {
-            inside = false;
-        } else if (c == '[') {
-            const size_t close = f.find(']', i + 1);
-            if (close == std::string_view::npos) break;
-            entries.push_back({9, 's'});
-            inside = false;
-            i = close;
-        } else if (IsScanLetter(c)) {
-            entries.push_back(ScanEntryOf(c, before));
-            inside = false;
-        }
-        before = f[i];
-    }
+// The entries of the user's format, in order (see ReadScanFormat).
+std::vector<ScanEntryKind> ClassifyScanFormat(std::string_view f) {
+    std::vector<ScanEntryKind> entries;
+    for (const ScanDirective& d : ReadScanFormat(f))
+        if (d.kind == ScanDirective::Conversion) entries.push_back(d.entry);
     return entries;
 }
 
@@ -241,7 +208,7 @@ void AppendFormatted(std::string& out, const char* format, T v) {
 // The entry's value with a print template made here from its kind and letter,
 // never from the user's text. Integers are read at the entry's width: a 32-bit
 // long is the low 32 bits of what the scanner stored (glibc's long is 64 bits).
-void AppendEntry(std::string& out, const ScanEntry& e, const char* block) {
+void AppendEntry(std::string& out, const ScanEntryKind& e, const char* block) {
     char format[8] = "%";
     const char letter[2] = {e.letter, '\0'};
     switch (e.kind) {
@@ -280,16 +247,106 @@ void AppendEntry(std::string& out, const ScanEntry& e, const char* block) {
 
 }  // namespace
 
-std::string ScanValues(const char* format, const char* data, int* assigned) {
+// The end of a suppressed directive whose '*' ends before `at`: past its
+// modifiers and its letter, or past its scan set; `at` when what follows is
+// not a whole directive without a '%'.
+std::size_t SuppressedEnd(std::string_view f, std::size_t at) {
+    std::size_t j = at;
+    while (j < f.size() && IsDirectiveRun(f[j])) ++j;
+    if (j == f.size()) return at;
+    if (std::isalpha(static_cast<unsigned char>(f[j]))) return j + 1;
+    if (f[j] != '[') return at;
+    const std::size_t close = ScanSetEnd(f, j);
+    if (close == std::string_view::npos ||
+        f.substr(j, close - j).find('%') != std::string_view::npos)
+        return at;
+    return close + 1;
+}
+
+//   format     := { text | percent | suppressed | conversion } [ unfinished ]
+//   percent    := "%" { other } "%"
+//   suppressed := "%" { other } "*" [ modifiers letter | modifiers set ]   (no '%' in it)
+//   conversion := "%" { other } ( scan-letter | "[" { char } "]" )
+//   scan-letter: d i u x X o D I U O f e E g G c s
+//
+// The classification: "%%" and a suppressed conversion ("%*...", whose rest is
+// then plain text) take no entry, a scan set runs to the next ']', an
+// unfinished conversion takes none. It reads the format as written, not as the
+// scanner is given it: a conversion that the scanner never reaches (after a
+// directive the safe format leaves out, or one such as "%I" at the end, which
+// glibc reads as a flag still waiting for its letter) keeps its entry, which
+// then shows 0 or the empty text. Up to where the safe format ends it is the
+// user's format, so there the entries line up with the pointers that the
+// scanner fills.
+std::vector<ScanDirective> ReadScanFormat(std::string_view f) {
+    std::vector<ScanDirective> out;
+    std::size_t entries = 0;
+    std::size_t open = 0;  // the '%' of the conversion being read
+    bool inside = false;
+    char before = '\0';
+    auto add = [&](ScanDirective::Kind kind, std::size_t start, std::size_t end,
+                   ScanEntryKind entry = {}) {
+        if (kind == ScanDirective::Text && !out.empty() && out.back().kind == ScanDirective::Text)
+            out.back().end = end;
+        else
+            out.push_back({kind, start, end, entry});
+    };
+    std::size_t i = 0;
+    for (; i < f.size(); ++i) {
+        if (entries == kScanEntryLimit) break;
+        const char c = f[i];
+        if (!inside) {
+            inside = c == '%';
+            if (inside)
+                open = i;
+            else
+                add(ScanDirective::Text, i, i + 1);
+        } else if (c == '%') {
+            inside = false;
+            add(ScanDirective::Percent, open, i + 1);
+        } else if (c == '*') {
+            inside = false;
+            // The classification reads on after the '*' as plain text; the rest
+            // of the scanner's directive (modifiers and a letter, or a scan set)
+            // belongs with it here, unless it holds a '%', which starts a
+            // conversion of the classification's own.
+            const std::size_t end = SuppressedEnd(f, i + 1);
+            add(ScanDirective::Suppressed, open, end);
+            i = end - 1;
+        } else if (c == '[') {
+            const std::size_t close = f.find(']', i + 1);
+            if (close == std::string_view::npos) break;
+            add(ScanDirective::Conversion, open, close + 1, {9, 's'});
+            ++entries;
+            inside = false;
+            i = close;
+        } else if (IsScanLetter(c)) {
+            add(ScanDirective::Conversion, open, i + 1, ScanEntryOf(c, before));
+            ++entries;
+            inside = false;
+        }
+        before = f[i];
+    }
+    if (inside)
+        add(ScanDirective::Unfinished, open, f.size());
+    else if (i < f.size())
+        add(ScanDirective::Beyond, i, f.size());
+    return out;
+}
+
+std::string ScanValues(const char* format, const char* data, int* assigned,
+                       std::vector<std::string>* values) {
     const std::string_view whole_format = format != nullptr ? format : "";
     const std::string safe_format = SafeScanFormat(whole_format);
     const std::string text(data != nullptr ? data : "",
                            data != nullptr ? strnlen(data, kScanDataLimit) : 0);
-    const std::vector<ScanEntry> entries = ClassifyScanFormat(whole_format);
+    const std::vector<ScanEntryKind> entries = ClassifyScanFormat(whole_format);
+    if (values != nullptr) values->clear();
 
     const ScanArena arena;
     if (!arena.Ready()) {
         if (assigned != nullptr) *assigned = 0;
+        if (values != nullptr) values->assign(entries.size(), std::string());
         return std::string();
     }
     void* pointers[kScanPointers];
@@ -299,7 +356,11 @@ std::string ScanValues(const char* format, const char* data, int* assigned) {
     if (assigned != nullptr) *assigned = scanned;
 
     std::string out;
-    for (size_t k = 0; k < entries.size(); ++k) AppendEntry(out, entries[k], arena.Block(k));
+    for (size_t k = 0; k < entries.size(); ++k) {
+        const size_t at = out.size();
+        AppendEntry(out, entries[k], arena.Block(k));
+        if (values != nullptr) values->push_back(out.substr(at, out.size() - at - 2));
+    }
     if (out.size() > 2) out.resize(out.size() - 2);  // the last ", "
     if (out.size() > kResultLimit) out.resize(kResultLimit);
     return out;

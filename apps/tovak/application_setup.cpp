@@ -28,7 +28,7 @@ QString WindowUsageText() {
 }
 
 std::string VersionText() {
-    return std::string("tovak ") + version::text() + "\n";
+    return std::string("tovak ") + version::text() + "\n" + version::licence();
 }
 
 }  // namespace tovak

@@ -28,6 +28,8 @@ class CliSession : private WindowFunctionHost {
     void Run(std::string_view utf8Input);
 
     const DisplayState& state() const { return state_; }
+    // The calculator with the variables of the inputs so far.
+    const calculator& calc() const { return calc_; }
 
   private:
     void Help(long double) override {}

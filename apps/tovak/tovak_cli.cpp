@@ -1,4 +1,7 @@
-// tovak-cli: prints, for each expression, the lines of tovak's output pane.
+// tovak-cli: prints, for each expression, the lines of tovak's output pane; on a
+// terminal with no expressions given, an interactive calculator.
+#include <unistd.h>
+
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -6,6 +9,7 @@
 
 #include "apps/tovak/cli_arguments.h"
 #include "apps/tovak/cli_session.h"
+#include "apps/tovak/interactive_cli.h"
 #include "platform/codepage.h"
 #include "platform/version.h"
 
@@ -34,7 +38,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (parsed.settings.version) {
-        std::printf("tovak-cli %s\n", version::text());
+        std::printf("tovak-cli %s\n%s", version::text(), version::licence());
         return 0;
     }
     // Every argument is checked before anything is evaluated.
@@ -42,6 +46,9 @@ int main(int argc, char** argv) {
         const std::string what = codepage::first_unrepresentable(args[i]);
         if (!what.empty()) return UnrepresentableError("argument", i + 1, what);
     }
+    // A terminal and nothing to evaluate: an interactive calculator.
+    if (parsed.settings.inputs.empty() && isatty(STDIN_FILENO) == 1)
+        return tovak::RunInteractive(parsed.settings);
     tovak::CliSession session(parsed.settings, std::cout);
     if (!parsed.settings.inputs.empty()) {
         for (const std::string& input : parsed.settings.inputs) session.Run(input);

@@ -6,6 +6,8 @@
 #include <muParser.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -206,9 +208,37 @@ void print_ratios(const ratio_reporter& reporter) {
     }
 }
 
+// The engine's share of the benchmark as a fixed amount of work, without timing:
+// every input, whole and (where timed) as typed, in every options word, `passes`
+// times. For counting instructions (valgrind --tool=callgrind), which stay the
+// same from run to run where times on a shared machine do not.
+int run_fixed_workload(long passes) {
+    long double checksum = 0;  // of the results that are numbers: keeps the work
+    auto add = [&](long double x) {
+        if (x == x) checksum += x;
+    };
+    for (long pass = 0; pass < passes; ++pass) {
+        for (const options_word& o : options_words()) {
+            calculator& c = engine(o.word);
+            for (const bench_input& in : inputs()) {
+                add(c.evaluate(in.engine.c_str()));
+                if (!in.prefixes) continue;
+                for (const std::string& t : prefixes_of(in.engine)) add(c.evaluate(t.c_str()));
+            }
+        }
+    }
+    std::printf("checksum %Lg\n", checksum);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    // --fixed_workload=N: the engine's inputs N times over instead of the benchmark.
+    static constexpr char kFixedWorkload[] = "--fixed_workload=";
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], kFixedWorkload, sizeof kFixedWorkload - 1) == 0)
+            return run_fixed_workload(std::atol(argv[i] + sizeof kFixedWorkload - 1));
     for (const bench_input& in : inputs()) {
         for (const options_word& o : options_words()) {
             const std::string engine_name = std::string(o.name) + "/";

@@ -3,13 +3,20 @@
 // that variables made by the first run meet the second. Whatever the text, the
 // buffers stay terminated and an error comes with a NaN and a position inside
 // the text.
+//
+// The same text, and a random expression made from the same bytes, are also
+// evaluated with and without the engine's short ways, which must not differ in
+// anything an evaluation shows.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "engine/calculator.h"
+#include "tests/engine/random_expression.h"
 #include "tests/engine/test_library.h"
+#include "tests/engine/two_ways.h"
 
 namespace {
 
@@ -24,6 +31,13 @@ constexpr uint32_t kOptions[] = {
 
 void require(bool condition) {
     if (!condition) __builtin_trap();
+}
+
+void require_same_ways(two_ways::pair& both, const std::string& text) {
+    const std::string difference = both.difference(text);
+    if (difference.empty()) return;
+    std::fprintf(stderr, "the short and the general ways differ:\n%s", difference.c_str());
+    __builtin_trap();
 }
 
 }  // namespace
@@ -44,5 +58,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             require(c.error_position >= 0 && static_cast<size_t>(c.error_position) <= length);
         }
     }
+    two_ways::pair both(options);
+    require_same_ways(both, text.c_str());
+    random_expression::byte_choices choices{data + 1, data + size};
+    random_expression::maker<random_expression::byte_choices> make(choices);
+    require_same_ways(both, random_expression::kPreparation);
+    require_same_ways(both, make.expression(6));
     return 0;
 }

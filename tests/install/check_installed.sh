@@ -35,13 +35,17 @@ check_programs() {
         # The window programs answer without a display.
         out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/bin/$program" --version) ||
             fail "$program --version failed"
-        case $out in
+        case $(printf '%s\n' "$out" | head -n 1) in
             *" $version") ;;
             *) fail "$program --version printed '$out'" ;;
         esac
+        printf '%s\n' "$out" | grep -q "^License GPL-3.0-or-later: " ||
+            fail "$program --version does not state the licence: '$out'"
     done
     for program in tovak-cli pemrix-cli; do
         "$root/bin/$program" --help | grep -q "^usage: $program" || fail "$program --help failed"
+        completion="$root/share/bash-completion/completions/$program"
+        [ -f "$completion" ] || fail "$completion is not installed"
     done
     for program in tovak pemrix; do
         page="$root/share/$program/help/$program.html"
@@ -83,6 +87,8 @@ check_desktop() {
         appstreamcli validate --no-net "$metainfo" || fail "$metainfo is not valid"
         grep -qF "<launchable type=\"desktop-id\">io.github.tovak.$program.desktop</launchable>" \
             "$metainfo" || fail "$metainfo launches another entry"
+        grep -qF "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" ||
+            fail "$metainfo does not state the licence"
     done
 }
 

@@ -9,6 +9,12 @@
 
 namespace {
 
+// What --version says after the version: the licence, as the GNU programs say it.
+constexpr char kLicenceLines[] =
+    "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
+
 using CliRun = test_support::ChildRun;
 
 CliRun RunCli(std::vector<std::string> args) {
@@ -94,7 +100,7 @@ TEST(PemrixCli, TextsAreNeverChanged) {
 TEST(PemrixCli, VersionAndNegativeTexts) {
     const CliRun version = RunCli({"--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, std::string("pemrix-cli ") + version::text() + "\n");
+    EXPECT_EQ(version.out, std::string("pemrix-cli ") + version::text() + "\n" + kLicenceLines);
     EXPECT_EQ(RunCli({"printf", "%d|%s", "-5,-x"}).out, "Res:\t-5|-x\n");
 }
 
@@ -107,6 +113,77 @@ TEST(PemrixCli, HelpPrintsTheUsage) {
                             "       pemrix-cli scanf FORMAT DATA\n",
                             0),
               0u);
+}
+
+// Every match: one line each with its groups, then the whole text replaced.
+TEST(PemrixCli, MatchesListsEveryMatch) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string out;
+    };
+    const Case cases[] = {
+        {{"matches", "abc", "x*"}, "0\t0\t\n1\t0\t\n2\t0\t\n3\t0\t\n"},
+        {{"matches", "xa-b", "(a)|(b)", "[&]"},
+         "1\t1\ta\tg1=1+1:a\tg2=-\n3\t1\tb\tg1=-\tg2=3+1:b\nReplaced:\tx[a]-[b]\n"},
+        // Characters, not bytes; a line feed shown as its picture.
+        {{"matches", "\u00e9\n\u00e9", "\u00e9\n?"}, "0\t2\t\u00e9\u240a\n2\t1\t\u00e9\n"},
+        {{"matches", "abc", "q", "-"}, "Replaced:\tabc\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        const CliRun run = RunCli(c.args);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.out, c.out);
+    }
+    const CliRun bad = RunCli({"matches", "abc", "a)"});
+    EXPECT_EQ(bad.status, 0);
+    EXPECT_EQ(bad.out, "");
+    EXPECT_EQ(bad.err, "pemrix-cli: pattern error at 1: Unmatch end parents\n");
+}
+
+TEST(PemrixCli, ExplainReadsThePatternAndTheFormatsBack) {
+    const CliRun pattern = RunCli({"explain", "a\\d*"});
+    EXPECT_EQ(pattern.status, 0);
+    EXPECT_EQ(pattern.err, "");
+    EXPECT_EQ(pattern.out,
+              "0-4 the pattern, tried at each place in the text from the left; the first place "
+              "where it matches wins\n"
+              "  0-1 a literal 'a'\n"
+              "  1-4 zero or more times, as many as possible (gives back one at a time when the "
+              "rest fails)\n"
+              "    1-3 a literal 'd' (\\d is no special sequence here: the backslash only makes "
+              "'d' literal)\n"
+              "    3-4 '*' repeats the piece before it\n"
+              "hint 1-3: \\d is a literal 'd' here, not a digit; write [0-9]\n");
+    EXPECT_EQ(RunCli({"explain-printf", "--calc", "%.2f", "1/4"}).out,
+              "0-4 the format: 1 piece, each formatted with a parameter of its own; wrote "
+              "'0.25'\n"
+              "  0-4 piece 1, parameter 1 '1/4': wrote '0.25'\n"
+              "    0-4 %.2f: the value rounded to a float (single precision), fixed-point "
+              "notation; precision 2\n");
+    EXPECT_EQ(RunCli({"explain-scanf", "%d"}).out,
+              "0-2 the format, scanned over the data: 1 item, none assigned: the data ended "
+              "before the first conversion\n"
+              "  0-2 %d: item 1, a signed decimal integer into a 32-bit int; not assigned (the "
+              "scan stopped before it), shows '0'\n");
+    const CliRun error = RunCli({"explain", "(a"});
+    EXPECT_EQ(error.out.substr(error.out.rfind('\n', error.out.size() - 2) + 1),
+              "  2-2 error: Unmatch end parents\n");
+}
+
+TEST(PemrixCli, NewCommandsTakeTheirTexts) {
+    const std::vector<std::string> cases[] = {{"matches", "a"},
+                                              {"explain"},
+                                              {"explain", "a", "b"},
+                                              {"explain-scanf", "--calc", "%d"},
+                                              {"explain-printf", "%d", "1", "2"}};
+    for (const auto& args : cases) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        const CliRun run = RunCli(args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+    }
 }
 
 }  // namespace

@@ -11,6 +11,12 @@
 
 namespace {
 
+// What --version says after the version: the licence, as the GNU programs say it.
+constexpr char kLicenceLines[] =
+    "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
+
 using CliRun = test_support::ChildRun;
 using test_support::ReadFile;
 
@@ -104,7 +110,7 @@ TEST(TovakCli, VersionPrintsTheProjectVersion) {
     const CliRun run = RunCli({"--version"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out, std::string("tovak-cli ") + version::text() + "\n");
+    EXPECT_EQ(run.out, std::string("tovak-cli ") + version::text() + "\n" + kLicenceLines);
 }
 
 TEST(TovakCli, UsageErrorsExitWithTwoAndOneLine) {
