@@ -477,6 +477,11 @@ void TypeText(Display* display, const std::string& utf8) {
         PressKeysym(display, KeysymOfCodePoint(NextCodePoint(utf8, i)));
 }
 
+void MovePointer(Display* display, int x, int y) {
+    XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
+    XSync(display, False);
+}
+
 QImage Screenshot(Display* display, XWindow window) {
     XSync(display, False);
     XWindowAttributes attributes{};

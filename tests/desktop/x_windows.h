@@ -117,6 +117,9 @@ void PressKeysym(Display* display, XKeySym keysym, const std::vector<XKeySym>& m
 // typed through a spare key code mapped to them for the moment.
 void TypeText(Display* display, const std::string& utf8);
 
+// Moves the pointer to x,y of the root window, as the mouse does.
+void MovePointer(Display* display, int x, int y);
+
 // The window's pixels as the server shows them (its frame excluded).
 QImage Screenshot(Display* display, XWindow window);
 

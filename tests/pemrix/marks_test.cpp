@@ -1,0 +1,121 @@
+// The marks the window draws from the logic's results: every match in the
+// source box, the cells of the Matches list, the pattern's pieces by kind and
+// the bracket that answers the one beside the caret.
+#include <gtest/gtest.h>
+
+#include "apps/pemrix/match_marks.h"
+#include "apps/pemrix/pattern_marks.h"
+
+namespace {
+
+using pemrix::TextSpan;
+
+pemrix::RecomputeView RegExp(const std::string& source, const std::string& pattern) {
+    pemrix::RecomputeInput input;
+    input.mode = pemrix::Mode::RegExp;
+    input.source = source;
+    input.expr = pattern;
+    return pemrix::Recompute(input);
+}
+
+TEST(SourceMarks, FirstMatchInGroupColoursLaterOnesInTwoShades) {
+    const std::string source = "ab ab ab ab";
+    const pemrix::MatchList list = pemrix::ListMatches(source, "a(b)", nullptr);
+    ASSERT_EQ(list.all.matches.size(), 4u);
+    const std::vector<pemrix::SourceMark> expected = {
+        {{0, 1}, 0, 0},
+        {{1, 1}, 1, 0},  // the first match: whole, then group 1
+        {{3, 2}, -1, 1},
+        {{6, 2}, -1, 2},
+        {{9, 2}, -1, 1}};
+    EXPECT_EQ(pemrix::SourceMarks(RegExp(source, "a(b)").match, list.all.matches), expected);
+
+    // Empty matches colour nothing; no match, no marks.
+    const pemrix::MatchList empty = pemrix::ListMatches("abc", "x*", nullptr);
+    ASSERT_EQ(empty.all.matches.size(), 4u);
+    EXPECT_TRUE(pemrix::SourceMarks(RegExp("abc", "x*").match, empty.all.matches).empty());
+    EXPECT_TRUE(pemrix::SourceMarks(RegExp("abc", "z").match, {}).empty());
+}
+
+TEST(SourceMarks, EveryCharacterOfA4095CharacterSourceIsMarked) {
+    const std::string source(4095, 'q');
+    const pemrix::MatchList list = pemrix::ListMatches(source, ".", nullptr);
+    ASSERT_EQ(list.all.matches.size(), 4095u);
+    const auto marks = pemrix::SourceMarks(RegExp(source, ".").match, list.all.matches);
+    ASSERT_EQ(marks.size(), 4095u);
+    for (int i = 0; i < 4095; ++i) {
+        EXPECT_EQ(marks[i].span, (TextSpan{i, 1}));
+        if (i > 0) {
+            EXPECT_NE(marks[i].shade, marks[i - 1].shade) << i;
+        }
+    }
+}
+
+TEST(MatchRows, CellsTellEachMatchAndItsGroups) {
+    const std::string source = "k=1; x=; k=\t";
+    const pemrix::MatchList list = pemrix::ListMatches(source, "(k)?=([0-9]*)", nullptr);
+    ASSERT_EQ(list.all.matches.size(), 3u);
+    const struct {
+        int index;
+        const char* number;
+        const char* start;
+        const char* length;
+        const char* text;
+        const char* groups;
+    } cases[] = {
+        {0, "1", "0", "3", "k=1", "1 \"k\", 2 \"1\""},
+        {1, "2", "6", "1", "=", "1 no part, 2 \"\""},
+        {2, "3", "9", "2", "k=", "1 \"k\", 2 \"\""},
+    };
+    for (const auto& c : cases) {
+        const pemrix::MatchCells cells = pemrix::MatchRow(list.all.matches, c.index, source);
+        EXPECT_EQ(cells.number, c.number);
+        EXPECT_EQ(cells.start, c.start);
+        EXPECT_EQ(cells.length, c.length);
+        EXPECT_EQ(cells.text, c.text);
+        EXPECT_EQ(cells.groups, c.groups);
+    }
+    // Control characters show as their pictures; high bytes as UTF-8.
+    const std::string engine = "a\tb\xe9";
+    const pemrix::MatchList tab = pemrix::ListMatches("a\tb\u00e9", "a.b.", nullptr);
+    ASSERT_EQ(tab.all.matches.size(), 1u);
+    EXPECT_EQ(pemrix::MatchRow(tab.all.matches, 0, engine).text, "a\u2409b\u00e9");
+}
+
+TEST(PatternStyles, LeavesWithAKindOfTheirOwn) {
+    using pemrix::LineStyle;
+    const auto lines = pemrix::PatternExplanation("^(ab|[c-e])*\\.x.$");
+    const std::vector<pemrix::StyledSpan> expected = {
+        {{0, 1}, LineStyle::Anchor},   {{1, 1}, LineStyle::Group},
+        {{4, 1}, LineStyle::Operator}, {{5, 5}, LineStyle::Bracket},
+        {{10, 1}, LineStyle::Group},   {{11, 1}, LineStyle::Operator},
+        {{12, 2}, LineStyle::Escape},  {{15, 1}, LineStyle::Wildcard},
+        {{16, 1}, LineStyle::Anchor},
+    };
+    EXPECT_EQ(pemrix::PatternStyles(lines), expected);
+}
+
+TEST(MatchingBracket, TheOneBesideTheCaretAndItsPartner) {
+    const std::string pattern = "a(b[()]c)d(e";
+    const auto lines = pemrix::PatternExplanation(pattern + ")");
+    const struct {
+        int caret;
+        std::optional<pemrix::BracketPair> pair;
+    } cases[] = {
+        {0, std::nullopt},                  // "|a": no bracket beside
+        {1, pemrix::BracketPair{1, 8}},     // "a|(": the one after the caret
+        {2, pemrix::BracketPair{1, 8}},     // "(|b": the one before
+        {3, pemrix::BracketPair{3, 6}},     // "b|[": the set
+        {4, pemrix::BracketPair{3, 6}},     // "[|(": the set's bracket before the caret
+        {5, std::nullopt},                  // "(|)" inside the set: plain characters
+        {9, pemrix::BracketPair{1, 8}},     // ")|d"
+        {10, pemrix::BracketPair{10, 12}},  // "d|(e)"
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pemrix::MatchingBracket(lines, pattern + ")", c.caret), c.pair) << c.caret;
+    // A group never closed has no partner.
+    const auto open = pemrix::PatternExplanation("a(b");
+    EXPECT_EQ(pemrix::MatchingBracket(open, "a(b", 1), std::nullopt);
+}
+
+}  // namespace
