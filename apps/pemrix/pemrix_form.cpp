@@ -27,7 +27,6 @@
 
 #include "apps/pemrix/application_setup.h"
 #include "apps/pemrix/match_colours.h"
-#include "apps/pemrix/pattern_marks.h"
 #include "apps/pemrix/pemrix_panel.h"
 #include "apps/pemrix/row_texts.h"
 #include "apps/pemrix/row_value_label.h"
@@ -671,13 +670,17 @@ void TPemrixFrm::SourceFormats(const pemrix::BoxText& text, const QPalette& pale
 // piece pointed at in the read-back.
 void TPemrixFrm::PatternFormats(const pemrix::BoxText& text, const QPalette& palette,
                                 QList<QTextLayout::FormatRange>& formats) const {
-    for (const pemrix::StyledSpan& piece : pemrix::PatternStyles(lines_))
+    for (const pemrix::StyledSpan& piece : pemrix::LeafStyles(lines_))
         formats.append(pemrix::PieceFormat(text, piece.span, piece.style, palette));
-    const std::optional<pemrix::BracketPair> pair = pemrix::MatchingBracket(
-        lines_, pemrix::EngineBytes(ToUtf8(CBExpr->currentText())), ExprCaret());
-    if (pair)
-        for (int end : {pair->open, pair->close})
+    // The bracket right after the caret, else the one right before it.
+    const int caret = ExprCaret();
+    for (const int position : {caret, caret - 1}) {
+        const int partner = position >= 0 ? pemrix::MatchingBracket(lines_, position) : -1;
+        if (partner < 0) continue;
+        for (int end : {position, partner})
             formats.append(pemrix::HighlightFormat(text, {end, 1}, palette));
+        break;
+    }
     if (markedLine_ >= 0 && markedLine_ < static_cast<int>(lines_.size()))
         formats.append(pemrix::MarkFormat(text, lines_[static_cast<std::size_t>(markedLine_)].span,
                                           pemrix::PointedMark()));

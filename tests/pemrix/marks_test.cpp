@@ -1,10 +1,8 @@
 // The marks the window draws from the logic's results: every match in the
-// source box, the cells of the Matches list, the pattern's pieces by kind and
-// the bracket that answers the one beside the caret.
+// source box and the cells of the Matches list.
 #include <gtest/gtest.h>
 
 #include "apps/pemrix/match_marks.h"
-#include "apps/pemrix/pattern_marks.h"
 
 namespace {
 
@@ -80,42 +78,6 @@ TEST(MatchRows, CellsTellEachMatchAndItsGroups) {
     const pemrix::MatchList tab = pemrix::ListMatches("a\tb\u00e9", "a.b.", nullptr);
     ASSERT_EQ(tab.all.matches.size(), 1u);
     EXPECT_EQ(pemrix::MatchRow(tab.all.matches, 0, engine).text, "a\u2409b\u00e9");
-}
-
-TEST(PatternStyles, LeavesWithAKindOfTheirOwn) {
-    using pemrix::LineStyle;
-    const auto lines = pemrix::PatternExplanation("^(ab|[c-e])*\\.x.$");
-    const std::vector<pemrix::StyledSpan> expected = {
-        {{0, 1}, LineStyle::Anchor},   {{1, 1}, LineStyle::Group},
-        {{4, 1}, LineStyle::Operator}, {{5, 5}, LineStyle::Bracket},
-        {{10, 1}, LineStyle::Group},   {{11, 1}, LineStyle::Operator},
-        {{12, 2}, LineStyle::Escape},  {{15, 1}, LineStyle::Wildcard},
-        {{16, 1}, LineStyle::Anchor},
-    };
-    EXPECT_EQ(pemrix::PatternStyles(lines), expected);
-}
-
-TEST(MatchingBracket, TheOneBesideTheCaretAndItsPartner) {
-    const std::string pattern = "a(b[()]c)d(e";
-    const auto lines = pemrix::PatternExplanation(pattern + ")");
-    const struct {
-        int caret;
-        std::optional<pemrix::BracketPair> pair;
-    } cases[] = {
-        {0, std::nullopt},                  // "|a": no bracket beside
-        {1, pemrix::BracketPair{1, 8}},     // "a|(": the one after the caret
-        {2, pemrix::BracketPair{1, 8}},     // "(|b": the one before
-        {3, pemrix::BracketPair{3, 6}},     // "b|[": the set
-        {4, pemrix::BracketPair{3, 6}},     // "[|(": the set's bracket before the caret
-        {5, std::nullopt},                  // "(|)" inside the set: plain characters
-        {9, pemrix::BracketPair{1, 8}},     // ")|d"
-        {10, pemrix::BracketPair{10, 12}},  // "d|(e)"
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(pemrix::MatchingBracket(lines, pattern + ")", c.caret), c.pair) << c.caret;
-    // A group never closed has no partner.
-    const auto open = pemrix::PatternExplanation("a(b");
-    EXPECT_EQ(pemrix::MatchingBracket(open, "a(b", 1), std::nullopt);
 }
 
 }  // namespace
