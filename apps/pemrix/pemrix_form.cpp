@@ -181,6 +181,14 @@ TPemrixFrm::TPemrixFrm(QString iniPath, QWidget* parent)
     connect(RBPrintf, &QRadioButton::clicked, this, &TPemrixFrm::RBPrintfClick);
     connect(RBScanf, &QRadioButton::clicked, this, &TPemrixFrm::RBScanfClick);
     connect(CBCalc, &QCheckBox::clicked, this, &TPemrixFrm::CBCalcClick);
+    connect(CBExpr->lineEdit(), &QLineEdit::cursorPositionChanged, this,
+            &TPemrixFrm::PatternCaretMoved);
+    connect(Panel, &PemrixPanel::viewChanged, this, &TPemrixFrm::ApplyPanel);
+    connect(Panel, &PemrixPanel::matchChosen, this, &TPemrixFrm::MatchChosen);
+    connect(Panel, &PemrixPanel::lineMarked, this, [this](int line) {
+        markedLine_ = line;
+        ApplyBoxFormats(kExprBox);
+    });
     // Key preview: every control, and the boxes' drop-down lists (their own windows).
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
     for (QComboBox* box : {CBSrc, CBExpr, CBReplace}) box->view()->installEventFilter(this);
@@ -294,6 +302,7 @@ void TPemrixFrm::ShowPanel(bool shown) {
     if (APanel->isChecked() != shown) APanel->setChecked(shown);  // comes back here
     if (Panel->isVisibleTo(this) == shown) return;
     Panel->setVisible(shown);
+    ApplyPanel();
     FitHeight();
 }
 
@@ -491,7 +500,69 @@ void TPemrixFrm::Recompute() {
     const pemrix::RecomputeView view = pemrix::Recompute(input);
     if (!view.applies) return;
     ApplyView(view);
+    ApplyReadBacks(input, view);
     lastView_ = view;
+    ApplyBoxFormats();
+}
+
+void TPemrixFrm::ApplyReadBacks(const pemrix::RecomputeInput& input,
+                                const pemrix::RecomputeView& view) {
+    const bool regExp = input.mode == Mode::RegExp;
+    const bool usable = view.fault.kind != pemrix::FaultKind::Unconvertible;
+    lines_ = regExp && usable ? pemrix::PatternExplanation(input.expr)
+                              : std::vector<pemrix::ExplanationLine>();
+    pemrix::MatchList list;
+    if (regExp && usable && view.match.state == pemrix::MatchState::Match)
+        list = pemrix::ListMatches(input.source, input.expr, &input.replace);
+    if (!(list.all.matches == matches_.all.matches)) chosenMatch_ = -1;
+    matches_ = std::move(list);
+    engineSource_ = matches_.compiled ? pemrix::EngineBytes(input.source) : std::string();
+    sourceMarks_ = pemrix::SourceMarks(view.match, matches_.all.matches);
+    ApplyPanel();
+}
+
+// Only the view in sight is filled: the others wait until they are shown.
+void TPemrixFrm::ApplyPanel() {
+    if (!Panel->isVisibleTo(this)) return;
+    switch (Panel->View()) {
+        case pemrix::PanelView::Matches:
+            Panel->ShowMatches(matches_.all.matches, engineSource_);
+            break;
+        case pemrix::PanelView::Explanation:
+            Panel->ShowExplanation(lines_);
+            PatternCaretMoved();
+            break;
+        case pemrix::PanelView::Replaced:
+            Panel->ShowReplaced(matches_.all.replaced, matches_.all.replacedStretches);
+            break;
+    }
+}
+
+// The chosen match marked in the source box, the caret at its start.
+void TPemrixFrm::MatchChosen(int index) {
+    chosenMatch_ = index;
+    const auto& all = matches_.all.matches;
+    if (index >= 0 && index < static_cast<int>(all.size())) {
+        const QString text = CBSrc->currentText();
+        const int start = all[static_cast<std::size_t>(index)].span.start;
+        int unit = 0;
+        for (int n = 0; n < start && unit < text.size(); ++n)
+            unit += text.at(unit).isHighSurrogate() ? 2 : 1;
+        CBSrc->lineEdit()->setCursorPosition(unit);
+    }
+    ApplyBoxFormats(kSourceBox);
+}
+
+int TPemrixFrm::ExprCaret() const {
+    const int caret = CBExpr->lineEdit()->cursorPosition();
+    return static_cast<int>(CBExpr->currentText().left(caret).toUcs4().size());
+}
+
+void TPemrixFrm::PatternCaretMoved() {
+    if (Panel->isVisibleTo(this) && Panel->View() == pemrix::PanelView::Explanation) {
+        Panel->ChooseLine(pemrix::LineAt(lines_, std::max(0, ExprCaret() - 1)));
+    }
+    ApplyBoxFormats(kExprBox);
 }
 
 void TPemrixFrm::ApplyView(const pemrix::RecomputeView& view) {
@@ -536,7 +607,6 @@ void TPemrixFrm::ApplyView(const pemrix::RecomputeView& view) {
     }
     const bool bad = fault || view.match.state == pemrix::MatchState::NoMatch;
     SetTextColour(LMatch, bad ? pemrix::ErrorColour(palette()) : QColor());
-    ApplyMatchColours(view);
     ApplyAccessibleNames();
     FitHeight();
 }
@@ -560,20 +630,60 @@ void TPemrixFrm::FitHeight() {
     if (minimumHeight() != height || maximumHeight() != height) setFixedHeight(height);
 }
 
-void TPemrixFrm::ApplyMatchColours(const pemrix::RecomputeView& view) {
-    const std::pair<QComboBox*, pemrix::Box> boxes[] = {{CBSrc, pemrix::Box::Source},
-                                                        {CBExpr, pemrix::Box::Expr},
-                                                        {CBReplace, pemrix::Box::Replace}};
-    for (const auto& [box, which] : boxes) {
-        const QString text = box->currentText();
+void TPemrixFrm::ApplyBoxFormats(BoxSet which) {
+    const pemrix::RecomputeView& view = lastView_;
+    const std::tuple<QComboBox*, pemrix::Box, BoxSet> boxes[] = {
+        {CBSrc, pemrix::Box::Source, kSourceBox},
+        {CBExpr, pemrix::Box::Expr, kExprBox},
+        {CBReplace, pemrix::Box::Replace, kReplaceBox}};
+    for (const auto& [box, role, bit] : boxes) {
+        if (!(which & bit)) continue;
+        const pemrix::BoxText text(box->currentText());
+        const QPalette& palette = box->lineEdit()->palette();
         QList<QTextLayout::FormatRange> formats;
-        if (which == pemrix::Box::Source)
-            for (const pemrix::GroupSpan& segment : pemrix::HighlightSegments(view.match))
-                formats.append(pemrix::GroupFormat(text, segment));
+        if (role == pemrix::Box::Source) SourceFormats(text, palette, formats);
+        if (role == pemrix::Box::Expr && view.rowGrid) PatternFormats(text, palette, formats);
         for (const pemrix::FaultMark& mark : view.fault.marks)
-            if (mark.box == which) formats.append(pemrix::FaultFormat(text, mark.span));
+            if (mark.box == role) formats.append(pemrix::FaultFormat(text, mark.span));
         pemrix::SetFormats(box->lineEdit(), formats);
     }
+}
+
+// Every match: the first in its registers' colours, the others in two shades;
+// the one chosen in the Matches list in the highlight.
+void TPemrixFrm::SourceFormats(const pemrix::BoxText& text, const QPalette& palette,
+                               QList<QTextLayout::FormatRange>& formats) const {
+    const QTextCharFormat shades[] = {pemrix::MarkCharFormat(pemrix::MatchShade(1)),
+                                      pemrix::MarkCharFormat(pemrix::MatchShade(2))};
+    formats.reserve(static_cast<qsizetype>(sourceMarks_.size()) + 1);
+    for (const pemrix::SourceMark& mark : sourceMarks_)
+        formats.append(mark.group >= 0
+                           ? pemrix::GroupFormat(text, {mark.group, mark.span})
+                           : pemrix::RangeOf(text, mark.span, shades[mark.shade == 2 ? 1 : 0]));
+    const auto& all = matches_.all.matches;
+    if (chosenMatch_ >= 0 && chosenMatch_ < static_cast<int>(all.size()))
+        formats.append(pemrix::HighlightFormat(
+            text, all[static_cast<std::size_t>(chosenMatch_)].span, palette));
+}
+
+// The pieces by kind, the bracket answering the one beside the caret, the
+// piece pointed at in the read-back.
+void TPemrixFrm::PatternFormats(const pemrix::BoxText& text, const QPalette& palette,
+                                QList<QTextLayout::FormatRange>& formats) const {
+    for (const pemrix::StyledSpan& piece : pemrix::LeafStyles(lines_))
+        formats.append(pemrix::PieceFormat(text, piece.span, piece.style, palette));
+    // The bracket right after the caret, else the one right before it.
+    const int caret = ExprCaret();
+    for (const int position : {caret, caret - 1}) {
+        const int partner = position >= 0 ? pemrix::MatchingBracket(lines_, position) : -1;
+        if (partner < 0) continue;
+        for (int end : {position, partner})
+            formats.append(pemrix::HighlightFormat(text, {end, 1}, palette));
+        break;
+    }
+    if (markedLine_ >= 0 && markedLine_ < static_cast<int>(lines_.size()))
+        formats.append(pemrix::MarkFormat(text, lines_[static_cast<std::size_t>(markedLine_)].span,
+                                          pemrix::PointedMark()));
 }
 
 // --- Events --------------------------------------------------------------------

@@ -5,8 +5,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QPlainTextEdit>
+#include <QTreeView>
 #include <QTreeWidget>
 
+#include "apps/pemrix/match_colours.h"
+#include "apps/pemrix/colour_contrast.h"
 #include "apps/pemrix/pemrix_panel.h"
 #include "form_fixture.h"
 
@@ -140,6 +144,114 @@ TEST_F(FormTest, BoxesAndValuesAreNamedByTheirCaptions) {
     EXPECT_EQ(form().ResultLabels[1][1]->accessibleName(), "&");
     EXPECT_EQ(form().ResultLabels[1][2]->accessibleName(), "\\0");
     EXPECT_EQ(form().ResultLabels[1][17]->accessibleName(), "\\F");
+}
+
+}  // namespace
+
+namespace {
+
+// The count of pixels of exactly this colour in a widget's rendering.
+int PixelsOf(QWidget* widget, const QColor& colour) {
+    const QImage image = widget->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == colour;
+    return count;
+}
+
+QString Cell(const QAbstractItemModel* model, int row, int column) {
+    return model->data(model->index(row, column)).toString();
+}
+
+TEST_F(FormTest, MatchesViewListsEveryMatchAndMarksTheChosenOne) {
+    Start();
+    Retype(form().CBSrc, "ab ab xb");
+    Retype(form().CBExpr, "(a)?b");
+    Key(Qt::Key_1, Qt::ControlModifier);
+    const QAbstractItemModel* model = form().Panel->MatchesView->model();
+    ASSERT_EQ(model->rowCount(), 3);
+    const QString expected[3][5] = {{"1", "0", "2", "ab", "1 \"a\""},
+                                    {"2", "3", "2", "ab", "1 \"a\""},
+                                    {"3", "7", "1", "b", "1 no part"}};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 5; ++column)
+            EXPECT_EQ(Cell(model, row, column), expected[row][column]) << row << "," << column;
+
+    // Every later match is marked in the source box; the chosen one in the
+    // palette's highlight.
+    EXPECT_GT(PixelsOf(form().CBSrc, pemrix::MatchShade(1)), 0);
+    EXPECT_GT(PixelsOf(form().CBSrc, pemrix::MatchShade(2)), 0);
+    const QColor highlight = form().CBSrc->lineEdit()->palette().color(QPalette::Highlight);
+    const int before = PixelsOf(form().CBSrc, highlight);
+    form().Panel->MatchesView->setCurrentIndex(model->index(2, 0));
+    EXPECT_GT(PixelsOf(form().CBSrc, highlight), before);
+    EXPECT_EQ(PixelsOf(form().CBSrc, pemrix::MatchShade(2)), 0) << "the third match is chosen";
+
+    // A new text, a new list.
+    Retype(form().CBSrc, "b");
+    EXPECT_EQ(model->rowCount(), 1);
+    EXPECT_EQ(Cell(model, 0, 4), "1 no part");
+}
+
+TEST_F(FormTest, ExplanationViewFollowsThePatternAndMarksItsPieces) {
+    Start();
+    Retype(form().CBSrc, "xabc");
+    Key(Qt::Key_2, Qt::ControlModifier);
+    Retype(form().CBExpr, "a(b|c)");
+    QTreeWidget* tree = form().Panel->ExplanationView;
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    const auto& lines = form().Panel->Lines();
+    ASSERT_EQ(pemrix::ExplanationText(lines),
+              pemrix::ExplanationText(pemrix::PatternExplanation("a(b|c)")));
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), QString::fromStdString(lines[0].text));
+    EXPECT_EQ(tree->topLevelItem(0)->text(1), "0-6");
+
+    // The caret in the pattern chooses the piece before it; no mark is drawn
+    // for it in the pattern box, where the caret is.
+    form().CBExpr->lineEdit()->setCursorPosition(4);
+    const int chosen = form().Panel->ChosenLine();
+    ASSERT_GE(chosen, 0);
+    EXPECT_EQ(chosen, pemrix::LineAt(lines, 3));
+    EXPECT_EQ(PixelsOf(form().CBExpr, pemrix::PointedMark()), 0);
+    // Choosing in the list itself marks the piece's span.
+    tree->setFocus(Qt::TabFocusReason);
+    EXPECT_GT(PixelsOf(form().CBExpr, pemrix::PointedMark()), 0);
+    const int oneLetter = PixelsOf(form().CBExpr, pemrix::PointedMark());
+    tree->setCurrentItem(tree->topLevelItem(0));  // the whole pattern
+    EXPECT_GT(PixelsOf(form().CBExpr, pemrix::PointedMark()), 3 * oneLetter);
+}
+
+TEST_F(FormTest, ReplacedViewShowsTheWholeTextReplaced) {
+    Start();
+    Retype(form().CBSrc, "a1b22c");
+    Retype(form().CBExpr, "[0-9]+");
+    Retype(form().CBReplace, "<&>");
+    Key(Qt::Key_3, Qt::ControlModifier);
+    EXPECT_EQ(form().Panel->ReplacedView->toPlainText(), "a<1>b<22>c");
+    EXPECT_EQ(form().Panel->ReplacedView->extraSelections().size(), 2);
+    EXPECT_GT(PixelsOf(form().Panel->ReplacedView->viewport(), pemrix::MatchShade(1)), 0);
+    Retype(form().CBExpr, "z");
+    EXPECT_EQ(form().Panel->ReplacedView->toPlainText(), "") << "no match, nothing replaced";
+}
+
+TEST_F(FormTest, PatternPiecesAreColouredAndTheAnsweringBracketMarked) {
+    Start();
+    Retype(form().CBExpr, "(ab)*");
+    const QPalette palette = form().CBExpr->lineEdit()->palette();
+    const QColor highlight = palette.color(QPalette::Highlight);
+    // The caret after ')': both parentheses in the highlight.
+    form().CBExpr->lineEdit()->setCursorPosition(4);
+    EXPECT_GT(PixelsOf(form().CBExpr, highlight), 0);
+    form().CBExpr->lineEdit()->setCursorPosition(2);
+    EXPECT_EQ(PixelsOf(form().CBExpr, highlight), 0) << "no bracket beside the caret";
+    // The operator's colour, readable on the box's background.
+    const QColor operatorColour =
+        pemrix::PieceFormat(pemrix::BoxText("*"), {0, 1}, pemrix::LineStyle::Operator, palette)
+            .format.foreground()
+            .color();
+    EXPECT_GE(pemrix::ContrastRatio(operatorColour.rgb() & 0xffffff,
+                                    palette.color(QPalette::Base).rgb() & 0xffffff),
+              pemrix::kTextContrast);
 }
 
 }  // namespace
