@@ -407,7 +407,7 @@ void TCalcForm::UpdateCompletion(bool mayOpen) {
     const std::optional<tovak::SignatureLine> signature =
         tovak::SignatureAt(text, caret, caseSensitive);
     if (signature)
-        SignatureTip->ShowLine(*signature, BelowInputAt(0));
+        SignatureTip->ShowLine(*signature, CBStr->mapToGlobal(QPoint(0, CBStr->height())));
     else
         SignatureTip->hide();
 
@@ -438,13 +438,16 @@ void TCalcForm::HideCompletion() {
 }
 
 QPoint TCalcForm::BelowInputAt(int column) const {
+    // From the caret back over the few characters to the column: measuring the
+    // whole text before it would lay out up to 4095 characters at each keystroke.
     QLineEdit* edit = CBStr->lineEdit();
-    const QFontMetrics metrics(edit->font());
-    const int x = edit->textMargins().left() + 2 +
-                  metrics.horizontalAdvance(edit->text().left(column)) -
-                  metrics.horizontalAdvance(edit->text().left(edit->cursorPosition())) +
-                  edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
-    return CBStr->mapToGlobal(QPoint(std::max(0, x), CBStr->height()));
+    const int caret = edit->cursorPosition();
+    const int caretX = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+    const QString between = edit->text().mid(std::min(column, caret), std::abs(caret - column));
+    const int advance = QFontMetrics(edit->font()).horizontalAdvance(between);
+    const int x = column <= caret ? caretX - advance : caretX + advance;
+    const QPoint below = CBStr->mapToGlobal(QPoint(0, CBStr->height()));
+    return QPoint(edit->mapToGlobal(QPoint(std::max(0, x), 0)).x(), below.y());
 }
 
 bool TCalcForm::CompletionKeyDown(QKeyEvent* key) {

@@ -47,6 +47,7 @@ Window& SharedWindow() {
 // The offscreen platform cannot pass size hints on and says so at every resize.
 void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (message.contains(QStringLiteral("propagateSizeHints"))) return;
+    if (message.contains(QStringLiteral("does not support raise()"))) return;
     qt_message_output(type, context, message);
 }
 
@@ -105,6 +106,7 @@ void Report(benchmark::State& state, const std::vector<Sample>& samples) {
     state.counters["p95_us"] = wall[wall.size() * 95 / 100] * 1e6;
     state.counters["worst_us"] = wall.back() * 1e6;
     state.counters["median_cpu_us"] = processor[processor.size() / 2] * 1e6;
+    state.counters["p95_cpu_us"] = processor[processor.size() * 95 / 100] * 1e6;
     state.counters["worst_cpu_us"] = processor.back() * 1e6;
 }
 
