@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -230,6 +231,18 @@ TEST_F(FormTest, ReplacedViewShowsTheWholeTextReplaced) {
     Key(Qt::Key_3, Qt::ControlModifier);
     EXPECT_EQ(form().Panel->ReplacedView->toPlainText(), "a<1>b<22>c");
     EXPECT_EQ(form().Panel->ReplacedView->extraSelections().size(), 2);
+    // A long text: the stretches in sight are marked, also after scrolling.
+    QString source;
+    for (int i = 0; i < 1000; ++i) source += "x1 ";
+    Paste(form().CBSrc, source);
+    QPlainTextEdit* view = form().Panel->ReplacedView;
+    ASSERT_EQ(view->toPlainText().count("<1>"), 1000);
+    EXPECT_GT(PixelsOf(view->viewport(), pemrix::MatchShade(1)), 0);
+    EXPECT_LT(view->extraSelections().size(), 1000);
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    EXPECT_GT(PixelsOf(view->viewport(), pemrix::MatchShade(1)), 0);
+    EXPECT_GT(view->extraSelections().back().cursor.position(), view->toPlainText().size() - 50);
+    Paste(form().CBSrc, "a1b22c");
     EXPECT_GT(PixelsOf(form().Panel->ReplacedView->viewport(), pemrix::MatchShade(1)), 0);
     Retype(form().CBExpr, "z");
     EXPECT_EQ(form().Panel->ReplacedView->toPlainText(), "") << "no match, nothing replaced";
