@@ -26,6 +26,7 @@
 #include <algorithm>
 
 #include "apps/pemrix/application_setup.h"
+#include "apps/pemrix/format_explain.h"
 #include "apps/pemrix/match_colours.h"
 #include "apps/pemrix/pemrix_panel.h"
 #include "apps/pemrix/row_texts.h"
@@ -107,6 +108,21 @@ void SetTextColour(QLabel* label, const QColor& colour) {
     label->setPalette(palette);
 }
 
+// The characters of a line edit that can be in sight: the edit keeps its caret
+// in sight, and no character is narrower than the thinnest of a few thin ones,
+// so none further from the caret than twice the edit's width in those shows.
+// Drawing thousands of marks costs the edit's layout more than the rest of a
+// keystroke; the marks out of sight are left out.
+pemrix::TextSpan InSight(const QLineEdit* edit) {
+    const QFontMetrics metrics = edit->fontMetrics();
+    int thinnest = metrics.averageCharWidth();
+    for (QChar c : QStringLiteral(" .,:;'|!iljI"))
+        thinnest = std::min(thinnest, metrics.horizontalAdvance(c));
+    const int reach = 2 * (edit->width() / std::max(1, thinnest) + 1);
+    const int caret = static_cast<int>(edit->text().left(edit->cursorPosition()).toUcs4().size());
+    return {caret - reach, 2 * reach};
+}
+
 // A caption as an assistive tool reads it: as shown, without its colon.
 QString AccessibleCaption(const std::string& caption) {
     std::string shown = pemrix::ShownCaption(caption);
@@ -140,6 +156,7 @@ TPemrixFrm::TPemrixFrm(QString iniPath, QWidget* parent)
       CBCalc(NewButton<QCheckBox>(this, "CBCalc", "&Calc")),
       RBScanf(NewButton<QRadioButton>(this, "RBScanf", "&Scanf")),
       LMatch(NewLabel(this, "LMatch", "")),
+      LHint(NewLabel(this, "LHint", "")),
       MainMenu(new QMenuBar(this)),
       Panel(new PemrixPanel(this)),
       iniPath_(std::move(iniPath)),
@@ -167,6 +184,8 @@ TPemrixFrm::TPemrixFrm(QString iniPath, QWidget* parent)
     }
     LMatch->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LMatch->setAccessibleDescription(tr("Match status"));
+    LHint->setWordWrap(true);
+    LHint->hide();
     Panel->hide();
     MakeMenus();
     LayOut();
@@ -183,6 +202,9 @@ TPemrixFrm::TPemrixFrm(QString iniPath, QWidget* parent)
     connect(CBCalc, &QCheckBox::clicked, this, &TPemrixFrm::CBCalcClick);
     connect(CBExpr->lineEdit(), &QLineEdit::cursorPositionChanged, this,
             &TPemrixFrm::PatternCaretMoved);
+    // The marks follow the stretch of the source in sight.
+    connect(CBSrc->lineEdit(), &QLineEdit::cursorPositionChanged, this,
+            [this] { ApplyBoxFormats(kSourceBox); });
     connect(Panel, &PemrixPanel::viewChanged, this, &TPemrixFrm::ApplyPanel);
     connect(Panel, &PemrixPanel::matchChosen, this, &TPemrixFrm::MatchChosen);
     connect(Panel, &PemrixPanel::lineMarked, this, [this](int line) {
@@ -232,6 +254,7 @@ void TPemrixFrm::LayOut() {
     window->addWidget(CBSrc);
     window->addWidget(LRegExp);
     window->addWidget(CBExpr);
+    window->addWidget(LHint);
     window->addWidget(LReplace);
     window->addWidget(CBReplace);
     window->addSpacing(window->spacing());
@@ -284,8 +307,9 @@ void TPemrixFrm::MakeMenus() {
 // controls in the order of its children): the menu, the mode buttons and Calc
 // left to right, each box under its caption, the rows, the panel.
 void TPemrixFrm::SetTabOrder() {
-    std::vector<QWidget*> order = {MainMenu, RBRegExp, RBScanf, RBPrintf, CBCalc,   LSrc,
-                                   LMatch,   CBSrc,    LRegExp, CBExpr,   LReplace, CBReplace};
+    std::vector<QWidget*> order = {MainMenu, RBRegExp, RBScanf,  RBPrintf, CBCalc,
+                                   LSrc,     LMatch,   CBSrc,    LRegExp,  CBExpr,
+                                   LHint,    LReplace, CBReplace};
     for (int row = 0; row < pemrix::kRowCount; ++row)
         order.insert(order.end(), {ResultLabels[0][row], ResultLabels[1][row]});
     order.push_back(Panel);
@@ -509,8 +533,15 @@ void TPemrixFrm::ApplyReadBacks(const pemrix::RecomputeInput& input,
                                 const pemrix::RecomputeView& view) {
     const bool regExp = input.mode == Mode::RegExp;
     const bool usable = view.fault.kind != pemrix::FaultKind::Unconvertible;
+    lastInput_ = input;
+    lastInput_.engine = nullptr;
     lines_ = regExp && usable ? pemrix::PatternExplanation(input.expr)
                               : std::vector<pemrix::ExplanationLine>();
+    ApplyHint(regExp && usable &&
+                      (view.match.state == pemrix::MatchState::NoMatch ||
+                       view.fault.kind == pemrix::FaultKind::Pattern)
+                  ? pemrix::PatternHints(input.expr)
+                  : std::vector<pemrix::PatternHint>());
     pemrix::MatchList list;
     if (regExp && usable && view.match.state == pemrix::MatchState::Match)
         list = pemrix::ListMatches(input.source, input.expr, &input.replace);
@@ -529,13 +560,34 @@ void TPemrixFrm::ApplyPanel() {
             Panel->ShowMatches(matches_.all.matches, engineSource_);
             break;
         case pemrix::PanelView::Explanation:
-            Panel->ShowExplanation(lines_);
+            Panel->ShowExplanation(lastInput_.mode == Mode::RegExp ? lines_ : FormatLines());
             PatternCaretMoved();
             break;
         case pemrix::PanelView::Replaced:
             Panel->ShowReplaced(matches_.all.replaced, matches_.all.replacedStretches);
             break;
     }
+}
+
+// The Printf or Scanf format read back. Printf's parameters go to a calculator
+// of their own, so that an assignment among them does not run twice in the
+// window's calculator.
+std::vector<pemrix::ExplanationLine> TPemrixFrm::FormatLines() const {
+    if (lastInput_.mode == Mode::Scanf)
+        return pemrix::ScanfExplanation(lastInput_.source, lastInput_.expr);
+    if (lastInput_.mode != Mode::Printf) return {};
+    const std::unique_ptr<calculator> calc = lastInput_.calc ? pemrix::MakeCalculator() : nullptr;
+    return pemrix::PrintfExplanation(lastInput_.source, lastInput_.expr, calc.get());
+}
+
+// What the pattern's constructs from other dialects mean here, under the
+// pattern box while nothing matches or the pattern is wrong.
+void TPemrixFrm::ApplyHint(const std::vector<pemrix::PatternHint>& hints) {
+    QStringList lines;
+    for (const pemrix::PatternHint& hint : hints) lines << FromUtf8(hint.text);
+    const QString text = lines.join(u'\n');
+    if (LHint->text() != text) LHint->setText(text);
+    LHint->setVisible(!hints.empty());
 }
 
 // The chosen match marked in the source box, the caret at its start.
@@ -559,7 +611,8 @@ int TPemrixFrm::ExprCaret() const {
 }
 
 void TPemrixFrm::PatternCaretMoved() {
-    if (Panel->isVisibleTo(this) && Panel->View() == pemrix::PanelView::Explanation) {
+    if (Panel->isVisibleTo(this) && Panel->View() == pemrix::PanelView::Explanation &&
+        lastInput_.mode == Mode::RegExp) {
         Panel->ChooseLine(pemrix::LineAt(lines_, std::max(0, ExprCaret() - 1)));
     }
     ApplyBoxFormats(kExprBox);
@@ -655,11 +708,13 @@ void TPemrixFrm::SourceFormats(const pemrix::BoxText& text, const QPalette& pale
                                QList<QTextLayout::FormatRange>& formats) const {
     const QTextCharFormat shades[] = {pemrix::MarkCharFormat(pemrix::MatchShade(1)),
                                       pemrix::MarkCharFormat(pemrix::MatchShade(2))};
-    formats.reserve(static_cast<qsizetype>(sourceMarks_.size()) + 1);
+    const pemrix::TextSpan sight = InSight(CBSrc->lineEdit());
     for (const pemrix::SourceMark& mark : sourceMarks_)
-        formats.append(mark.group >= 0
-                           ? pemrix::GroupFormat(text, {mark.group, mark.span})
-                           : pemrix::RangeOf(text, mark.span, shades[mark.shade == 2 ? 1 : 0]));
+        if (mark.span.start + mark.span.length > sight.start &&
+            mark.span.start < sight.start + sight.length)
+            formats.append(mark.group >= 0
+                               ? pemrix::GroupFormat(text, {mark.group, mark.span})
+                               : pemrix::RangeOf(text, mark.span, shades[mark.shade == 2 ? 1 : 0]));
     const auto& all = matches_.all.matches;
     if (chosenMatch_ >= 0 && chosenMatch_ < static_cast<int>(all.size()))
         formats.append(pemrix::HighlightFormat(

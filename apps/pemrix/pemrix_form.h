@@ -31,10 +31,10 @@
 #include <vector>
 
 #include "apps/pemrix/all_matches.h"
-#include "apps/pemrix/match_colours.h"
 #include "apps/pemrix/closing_save.h"
 #include "apps/pemrix/explanation_lines.h"
 #include "apps/pemrix/history.h"
+#include "apps/pemrix/match_colours.h"
 #include "apps/pemrix/match_marks.h"
 #include "apps/pemrix/recompute.h"
 
@@ -83,6 +83,9 @@ class TPemrixFrm : public QWidget {
     std::array<std::array<QLabel*, pemrix::kRowCount>, 2> ResultLabels{};
     // The match's state ("No match", ...) beside the Source caption.
     QLabel* LMatch;
+    // Under the pattern box, while nothing matches or the pattern is wrong: what
+    // its constructs from other dialects mean here.
+    QLabel* LHint;
     QMenuBar* MainMenu;
     QAction* APanel;        // View > Panel (F2), checkable
     QAction* AMatchesView;  // View > Matches, Explanation, Whole text replaced
@@ -157,6 +160,8 @@ class TPemrixFrm : public QWidget {
     // The caret in the pattern chooses the piece under it.
     void PatternCaretMoved();
     void MatchChosen(int index);
+    std::vector<pemrix::ExplanationLine> FormatLines() const;
+    void ApplyHint(const std::vector<pemrix::PatternHint>& hints);
     // The pattern's caret, in characters.
     int ExprCaret() const;
     RowValueLabel* Value(int row) const;
@@ -171,6 +176,7 @@ class TPemrixFrm : public QWidget {
     // of the source), the whole text replaced, the read-back of the pattern or
     // format, the marks of the source box.
     pemrix::RecomputeView lastView_;
+    pemrix::RecomputeInput lastInput_;  // its texts
     pemrix::MatchList matches_;
     std::string engineSource_;
     std::vector<pemrix::ExplanationLine> lines_;

@@ -9,8 +9,9 @@
 #include <QTreeView>
 #include <QTreeWidget>
 
-#include "apps/pemrix/match_colours.h"
 #include "apps/pemrix/colour_contrast.h"
+#include "apps/pemrix/format_explain.h"
+#include "apps/pemrix/match_colours.h"
 #include "apps/pemrix/pemrix_panel.h"
 #include "form_fixture.h"
 
@@ -252,6 +253,65 @@ TEST_F(FormTest, PatternPiecesAreColouredAndTheAnsweringBracketMarked) {
     EXPECT_GE(pemrix::ContrastRatio(operatorColour.rgb() & 0xffffff,
                                     palette.color(QPalette::Base).rgb() & 0xffffff),
               pemrix::kTextContrast);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FormTest, HintsShowWhileNothingMatchesOrThePatternIsWrong) {
+    Start();
+    Retype(form().CBSrc, "year 2024");
+    Retype(form().CBExpr, "\\d+");
+    ASSERT_EQ(form().LMatch->text(), "No match");
+    const std::vector<pemrix::PatternHint> hints = pemrix::PatternHints("\\d+");
+    ASSERT_FALSE(hints.empty());
+    EXPECT_TRUE(form().LHint->isVisible());
+    EXPECT_EQ(form().LHint->text(), QString::fromStdString(hints[0].text));
+    // A match: no hint, whatever the pattern holds.
+    Retype(form().CBSrc, "d");
+    EXPECT_FALSE(form().LHint->isVisible());
+    Retype(form().CBExpr, "a{2}(");
+    EXPECT_TRUE(form().LHint->isVisible()) << "the pattern is wrong";
+    Retype(form().CBExpr, "x");
+    EXPECT_FALSE(form().LHint->isVisible()) << "nothing to hint at";
+}
+
+TEST_F(FormTest, ExplanationViewReadsPrintfAndScanfFormatsBack) {
+    Start();
+    Key(Qt::Key_2, Qt::ControlModifier);
+    Click(form().RBPrintf);
+    Retype(form().CBSrc, "%d + %d = %d");
+    Retype(form().CBExpr, "1,2,3");
+    QTreeWidget* tree = form().Panel->ExplanationView;
+    EXPECT_EQ(pemrix::ExplanationText(form().Panel->Lines()),
+              pemrix::ExplanationText(pemrix::PrintfExplanation("%d + %d = %d", "1,2,3")));
+    EXPECT_EQ(tree->topLevelItemCount(), 1);
+    Click(form().RBScanf);
+    Retype(form().CBSrc, "%d %f %s");
+    Retype(form().CBExpr, "12 3.5 abc");
+    EXPECT_EQ(pemrix::ExplanationText(form().Panel->Lines()),
+              pemrix::ExplanationText(pemrix::ScanfExplanation("%d %f %s", "12 3.5 abc")));
+}
+
+}  // namespace
+
+namespace {
+
+// The marks out of the source box's sight are left out: wherever the caret
+// takes the box, the matches in sight are marked.
+TEST_F(FormTest, MarksFollowTheSourceInSight) {
+    Start();
+    QString source;
+    for (int i = 0; source.size() < 4095; ++i) source += QChar(u'a' + i % 26);
+    Paste(form().CBSrc, source);
+    Retype(form().CBExpr, ".");
+    for (int caret : {0, 2000, 4095}) {
+        SCOPED_TRACE(caret);
+        form().CBSrc->lineEdit()->setCursorPosition(caret);
+        EXPECT_GT(PixelsOf(form().CBSrc, pemrix::MatchShade(1)), 50);
+        EXPECT_GT(PixelsOf(form().CBSrc, pemrix::MatchShade(2)), 50);
+    }
 }
 
 }  // namespace
