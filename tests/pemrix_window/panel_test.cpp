@@ -328,3 +328,30 @@ TEST_F(FormTest, MarksFollowTheSourceInSight) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every kind of piece reads on the box's background of a light and of a dark
+// palette; the marks bring their own dark text on their light backgrounds.
+TEST(PatternColours, ReadableOnLightAndDarkPalettes) {
+    using pemrix::LineStyle;
+    for (const QRgb base : {0xffffffu, 0xf6f5f4u, 0x1e1e1eu, 0x2a2a2au}) {
+        QPalette palette;
+        palette.setColor(QPalette::Base, QColor(base));
+        for (LineStyle style : {LineStyle::Group, LineStyle::Bracket, LineStyle::Operator,
+                                LineStyle::Escape, LineStyle::Anchor, LineStyle::Wildcard}) {
+            SCOPED_TRACE(testing::Message() << std::hex << base << " style " << int(style));
+            const QTextCharFormat format =
+                pemrix::PieceFormat(pemrix::BoxText("x"), {0, 1}, style, palette).format;
+            ASSERT_TRUE(format.hasProperty(QTextFormat::ForegroundBrush));
+            EXPECT_GE(pemrix::ContrastRatio(format.foreground().color().rgb() & 0xffffff,
+                                            base & 0xffffff),
+                      pemrix::kTextContrast);
+        }
+    }
+    for (const QColor& mark : {pemrix::MatchShade(1), pemrix::MatchShade(2), pemrix::PointedMark(),
+                               pemrix::GroupColour(0), pemrix::GroupColour(5)})
+        EXPECT_GE(pemrix::ContrastRatio(0x000000, mark.rgb() & 0xffffff), pemrix::kTextContrast);
+}
+
+}  // namespace
