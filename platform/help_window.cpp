@@ -48,14 +48,26 @@ void window::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-void window::show_help() {
+void window::show_help(const QString& anchor, bool take_focus) {
     if (!loaded_) {
         loaded_ = true;
-        const QUrl url = source_url(source_);
-        if (QFile::exists(local_name(url)))
+        QUrl url = source_url(source_);
+        if (QFile::exists(local_name(url))) {
+            if (!anchor.isEmpty()) url.setFragment(anchor);
             browser_->setSource(url);
-        else
+        } else {
             browser_->setPlainText(QStringLiteral("Unable to open help file ") + source_);
+        }
+    } else if (!anchor.isEmpty()) {
+        browser_->scrollToAnchor(anchor);
+    }
+    if (!take_focus) {
+        if (!isVisible()) {
+            setAttribute(Qt::WA_ShowWithoutActivating, true);
+            show();
+            setAttribute(Qt::WA_ShowWithoutActivating, false);
+        }
+        return;
     }
     show();
     if (isMinimized()) showNormal();
@@ -63,12 +75,12 @@ void window::show_help() {
     activateWindow();
 }
 
-window* show(QWidget* owner, const QString& source) {
+window* show(QWidget* owner, const QString& source, const QString& anchor, bool take_focus) {
     window* w = nullptr;
     for (window* child : owner->findChildren<window*>(Qt::FindDirectChildrenOnly))
         if (child->source() == source) w = child;
     if (!w) w = new window(source, owner);
-    w->show_help();
+    w->show_help(anchor, take_focus);
     return w;
 }
 

@@ -23,8 +23,11 @@ class window : public QWidget {
     const QString& source() const { return source_; }
     QTextBrowser* browser() const { return browser_; }
 
-    // Shows the window, loading the page the first time, and brings it to the front.
-    void show_help();
+    // Shows the window, loading the page the first time, at anchor (a name in the
+    // page; empty: where it stands). With take_focus it is brought to the front and
+    // given the keyboard; without, it shows beside the active window and leaves the
+    // keyboard where it is (help opened while the user types).
+    void show_help(const QString& anchor = {}, bool take_focus = true);
 
     // The URL the browser loads for a source.
     static QUrl source_url(const QString& source);
@@ -39,9 +42,10 @@ class window : public QWidget {
     bool loaded_ = false;
 };
 
-// Shows the help page source for owner (not null): the window made by an earlier call for the
-// same owner and source is brought back, otherwise a new one is made that lives as
-// long as owner. Returns the window.
-window* show(QWidget* owner, const QString& source);
+// Shows the help page source for owner (not null), at anchor, as window::show_help
+// does: the window made by an earlier call for the same owner and source is brought
+// back, otherwise a new one is made that lives as long as owner. Returns the window.
+window* show(QWidget* owner, const QString& source, const QString& anchor = {},
+             bool take_focus = true);
 
 }  // namespace help

@@ -176,6 +176,18 @@ class TRegExp {
     bool Run(const char* subject, std::size_t length, int first_start);
     bool Search(int first_start, int last_start);
     bool Attempt(int start);
+    // What the steps of one attempt read, loaded once: the stores to the
+    // frames could otherwise make every step load them again.
+    struct AttemptView {
+        const unsigned char* code;
+        const unsigned char* subject;
+        int length;
+        int start;
+    };
+    int Advance(const AttemptView& v, int at, int pos);
+    bool EnterAlternative(int alt, int pos);
+    int EnterRepetition(const AttemptView& v, int at, int pos);
+    bool Backtrack(const AttemptView& v, int& at, int& pos);
     void Replay(int start);
     int Lookahead(int next) const;
     bool InSet(int node, unsigned char c) const;

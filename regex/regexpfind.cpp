@@ -11,6 +11,8 @@
 #include <cstring>
 #include <utility>
 
+#include "regex/regexpcpu.h"
+
 namespace regexp_find {
 namespace {
 
@@ -39,17 +41,11 @@ int Commonness(unsigned char c) {
     return kCommonness.rank[c];
 }
 
-// Positions screened at once, as two vectors of 32 bytes.
-constexpr std::size_t kBlock = 64;
 using Bytes = unsigned char __attribute__((vector_size(32)));
 using Words = unsigned long long __attribute__((vector_size(32)));
 
-// From position i, block by block of 64 positions, the first block in which
-// byte_a at offset a and byte_b at offset b may stand together, or the last
-// (short) block. Every load stays inside the hay: a, b < the text's length,
-// so i + a + 64 <= length while i + 64 <= starts. Built for AVX2 as well, and
-// picked at load time where the processor has it.
-__attribute__((target_clones("avx2", "default"))) std::size_t SkipBlocksWithoutPair(
+// The pair screen, inlined into each of its builds below.
+__attribute__((always_inline)) inline std::size_t SkipBlocksWithoutPairBody(
     const unsigned char* hay, std::size_t i, std::size_t starts, std::size_t a, std::size_t b,
     unsigned char byte_a, unsigned char byte_b) {
     const Bytes want_a = Bytes{} + byte_a;
@@ -68,6 +64,18 @@ __attribute__((target_clones("avx2", "default"))) std::size_t SkipBlocksWithoutP
 }
 
 }  // namespace
+
+std::size_t SkipBlocksWithoutPairDefault(const unsigned char* hay, std::size_t i,
+                                         std::size_t starts, std::size_t a, std::size_t b,
+                                         unsigned char byte_a, unsigned char byte_b) {
+    return SkipBlocksWithoutPairBody(hay, i, starts, a, b, byte_a, byte_b);
+}
+
+__attribute__((target("avx2"))) std::size_t SkipBlocksWithoutPairAvx2(
+    const unsigned char* hay, std::size_t i, std::size_t starts, std::size_t a, std::size_t b,
+    unsigned char byte_a, unsigned char byte_b) {
+    return SkipBlocksWithoutPairBody(hay, i, starts, a, b, byte_a, byte_b);
+}
 
 const unsigned char* FindText(const unsigned char* hay, std::size_t length,
                               const unsigned char* needle, std::size_t n) {
@@ -97,8 +105,10 @@ const unsigned char* FindText(const unsigned char* hay, std::size_t length,
     }
     // The pair screen finds a block that may hold the text; a byte loop finds
     // where in the block, and goes on past it when it does not.
+    const bool avx2 = regexp_cpu::HasAvx2();
     for (;;) {
-        i = SkipBlocksWithoutPair(hay, i, starts, a, b, needle[a], needle[b]);
+        i = avx2 ? SkipBlocksWithoutPairAvx2(hay, i, starts, a, b, needle[a], needle[b])
+                 : SkipBlocksWithoutPairDefault(hay, i, starts, a, b, needle[a], needle[b]);
         for (const std::size_t end = std::min(i + kBlock, starts); i < end; ++i)
             if (hay[i + a] == needle[a] && hay[i + b] == needle[b] &&
                 std::memcmp(hay + i, needle, n) == 0)

@@ -174,116 +174,145 @@ void TRegExp::NoteRepFailure(int node, int start, int end) {
 
 // One attempt at position start: match from the first node; on success the
 // frames left on the stack record the path, which Replay turns into registers.
+// Advance runs forward until the pattern ends or a node fails; Backtrack then
+// resumes the innermost nested match that has another way left. Both, and the
+// entries of an alternative and of a repetition, are inlined here: as calls
+// they took up to half as many instructions again on patterns that backtrack
+// at every position.
 bool TRegExp::Attempt(int start) {
-    const unsigned char* code = program_->code;
-    const unsigned char* s = reinterpret_cast<const unsigned char*>(subject_start_);
-    const int len = length_;
     frames_.clear();
     lead_run_end_ = start;
+    const AttemptView v{program_->code, reinterpret_cast<const unsigned char*>(subject_start_),
+                        length_, start};
     int at = first_step_;
     int pos = start;
-    int call = 0;
+    int end;
+    while ((end = Advance(v, at, pos)) < 0)
+        if (!Backtrack(v, at, pos)) return false;
+    if (group_counter_ > 1) Replay(start);  // without groups there is nothing to replay
+    start_registers_[0] = subject_start_ + start;
+    end_registers_[0] = subject_start_ + end;
+    input_ = subject_start_ + end;
+    return true;
+}
 
-step:
+// Matches forward from node `at` at pos, entering the first alternative of
+// each real choice and the longest candidate of each simple repetition (each
+// pushes its frame): the position where RX_END is reached, or -1 when a node
+// fails (a damaged node also sets the status).
+[[gnu::always_inline]] inline int TRegExp::Advance(const AttemptView& v, int at, int pos) {
+    const unsigned char* code = v.code;
+    const unsigned char* s = v.subject;
+    const int len = v.length;
     for (;;) {
         const unsigned char op = code[at];
-        int next = step_after_[at];
+        const int next = step_after_[at];
         switch (op) {
-            case RX_END: goto success;
+            case RX_END: return pos;
             case RX_AT_START:
-                if (pos != 0) goto fail;
+                if (pos != 0) return -1;
                 break;
             case RX_AT_END:
-                if (pos != len) goto fail;
+                if (pos != len) return -1;
                 break;
             case RX_ANY:
-                if (pos >= len) goto fail;
+                if (pos >= len) return -1;
                 ++pos;
                 break;
             case RX_IN_SET:
-                if (pos >= len || !InSet(at, s[pos])) goto fail;
+                if (pos >= len || !InSet(at, s[pos])) return -1;
                 ++pos;
                 break;
             case RX_NOT_IN_SET:
-                if (pos >= len || InSet(at, s[pos])) goto fail;
+                if (pos >= len || InSet(at, s[pos])) return -1;
                 ++pos;
                 break;
-            case RX_ALT: {
+            case RX_ALT:
                 if (!IsChoice(code, at)) break;  // one alternative: nothing to do
                 frames_.push_back({at, pos});
-                call = at;
-                goto enter;
-            }
+                if (!EnterAlternative(at, pos)) return -1;
+                break;
             case RX_TEXT: {
                 // Compared byte by byte up to its terminator: texts are short,
                 // and most differ at their first byte.
                 const unsigned char* text = code + at + kHeader;
                 int n = 0;
                 for (; text[n] != 0; ++n)
-                    if (pos + n >= len || s[pos + n] != text[n]) goto fail;
+                    if (pos + n >= len || s[pos + n] != text[n]) return -1;
                 pos += n;
                 break;
             }
             case RX_STAR_SIMPLE:
-            case RX_PLUS_SIMPLE: {
-                if (next == 0) {
-                    status_ = kInvalidParameter;
-                    goto fail;
-                }
-                const int min = op == RX_PLUS_SIMPLE ? 1 : 0;
-                int top;
-                int end;
-                if (!memo_on_) {
-                    end = RunEnd(at, pos, len);
-                    top = end;
-                } else {
-                    const RepFailure f = rep_failures_[node_index_[at]];
-                    if (f.lo >= 0 && pos >= f.lo && pos <= f.end) {
-                        if (at == lead_rep_ && pos == start) lead_run_end_ = f.end;
-                        goto fail;
-                    }
-                    const bool before = f.lo >= 0 && pos < f.lo;
-                    end = RunEnd(at, pos, before ? f.lo : len);
-                    top = end;
-                    if (before && end == f.lo) {  // the run joins the failed interval
-                        end = f.end;
-                        top = std::min(f.end, f.lo + min - 1);
-                    }
-                }
-                if (at == lead_rep_ && pos == start) lead_run_end_ = end;
-                const int j = Candidate(top, pos + min, Lookahead(next), next);
-                if (j < 0) {
-                    NoteRepFailure(at, pos, end);
-                    goto fail;
-                }
-                frames_.push_back({at, pos});
-                frames_.push_back({-(j + 1), end});
-                pos = j;
-                at = next;
-                continue;
-            }
+            case RX_PLUS_SIMPLE:
+                pos = EnterRepetition(v, at, pos);
+                if (pos < 0) return -1;
+                break;
             default:
                 if (DoesNothing(code, at)) break;  // group boundaries are replayed on success
                 status_ = kInvalidParameter;
-                goto fail;
+                return -1;
         }
         if (next == 0) {
             status_ = kInvalidParameter;  // a chain that ends without RX_END
-            goto fail;
+            return -1;
         }
         at = next;
     }
+}
 
-enter:
-    // Start the nested match at the operand of the RX_ALT `call`, at pos, for
-    // the frame just pushed or resumed.
+// Starts the nested match of the alternative `alt` (an RX_ALT on a choice's
+// chain) at pos; false when it is remembered to fail.
+[[gnu::always_inline]] inline bool TRegExp::EnterAlternative(int alt, int pos) {
     Spend(1);
-    if (memo_on_ && MemoHas(call + kHeader, pos)) goto fail;
-    at = step_after_[call];
-    goto step;
+    return !(memo_on_ && MemoHas(alt + kHeader, pos));
+}
 
-fail:
-    // The innermost nested match failed: resume the frame that started it.
+// Starts the simple repetition at node `at` from pos: finds its greedy run and
+// the highest candidate where the rest of the pattern may go on, pushes its
+// two frames and returns that candidate; -1 when no candidate is left (or
+// the repetition is known to fail from pos).
+[[gnu::always_inline]] inline int TRegExp::EnterRepetition(const AttemptView& v, int at, int pos) {
+    const int next = step_after_[at];
+    if (next == 0) {
+        status_ = kInvalidParameter;
+        return -1;
+    }
+    const int min = v.code[at] == RX_PLUS_SIMPLE ? 1 : 0;
+    int top;
+    int end;
+    if (!memo_on_) {
+        end = RunEnd(at, pos, v.length);
+        top = end;
+    } else {
+        const RepFailure f = rep_failures_[node_index_[at]];
+        if (f.lo >= 0 && pos >= f.lo && pos <= f.end) {
+            if (at == lead_rep_ && pos == v.start) lead_run_end_ = f.end;
+            return -1;
+        }
+        const bool before = f.lo >= 0 && pos < f.lo;
+        end = RunEnd(at, pos, before ? f.lo : v.length);
+        top = end;
+        if (before && end == f.lo) {  // the run joins the failed interval
+            end = f.end;
+            top = std::min(f.end, f.lo + min - 1);
+        }
+    }
+    if (at == lead_rep_ && pos == v.start) lead_run_end_ = end;
+    const int j = Candidate(top, pos + min, Lookahead(next), next);
+    if (j < 0) {
+        NoteRepFailure(at, pos, end);
+        return -1;
+    }
+    frames_.push_back({at, pos});
+    frames_.push_back({-(j + 1), end});
+    return j;
+}
+
+// The innermost nested match failed: resumes the frame that started it with
+// its next alternative or its next lower candidate, setting where matching
+// goes on; frames with no way left are dropped. False when none is left.
+[[gnu::always_inline]] inline bool TRegExp::Backtrack(const AttemptView& v, int& at, int& pos) {
+    const unsigned char* code = v.code;
     while (!frames_.empty()) {
         Frame& top = frames_.back();
         if (top.node >= 0) {  // a real choice
@@ -291,9 +320,10 @@ fail:
             if (memo_on_) MemoSet(top.node + kHeader, top.pos);
             if (next != 0 && code[next] == RX_ALT) {
                 top.node = next;
+                if (!EnterAlternative(next, top.pos)) continue;
+                at = step_after_[next];
                 pos = top.pos;
-                call = next;
-                goto enter;
+                return true;
             }
             frames_.pop_back();
             continue;
@@ -307,22 +337,15 @@ fail:
         const int j = Candidate(cand - 1, base.pos + min, Lookahead(next), next);
         if (j >= 0) {
             top.node = -(j + 1);
-            pos = j;
             at = next;
-            goto step;
+            pos = j;
+            return true;
         }
         NoteRepFailure(base.node, base.pos, top.pos);
         frames_.pop_back();
         frames_.pop_back();
     }
     return false;
-
-success:
-    if (group_counter_ > 1) Replay(start);  // without groups there is nothing to replay
-    start_registers_[0] = subject_start_ + start;
-    end_registers_[0] = subject_start_ + pos;
-    input_ = subject_start_ + pos;
-    return true;
 }
 
 // The character every candidate of a simple repetition must show: the first

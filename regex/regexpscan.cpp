@@ -2,11 +2,11 @@
 
 #include <cstring>
 
+#include "regex/regexpcpu.h"
+
 namespace regexp_scan {
 namespace {
 
-constexpr int kMaxRanges = 3;
-constexpr std::size_t kBlock = 64;
 using Bytes = unsigned char __attribute__((vector_size(32)));
 using Words = unsigned long long __attribute__((vector_size(32)));
 
@@ -39,10 +39,8 @@ bool Ranges(const std::uint64_t* take, unsigned char* lo, unsigned char* width, 
     return true;
 }
 
-// From i, block by block of 64 bytes, the first block holding a byte outside
-// every range, or the last (short) block. Built for AVX2 as well, and picked at
-// load time where the processor has it.
-__attribute__((target_clones("avx2", "default"))) std::size_t SkipBlocksInRanges(
+// The range screen, inlined into each of its builds below.
+__attribute__((always_inline)) inline std::size_t SkipBlocksInRangesBody(
     const unsigned char* s, std::size_t i, std::size_t limit, const unsigned char* lo,
     const unsigned char* width, int count) {
     Bytes low[kMaxRanges], wide[kMaxRanges];
@@ -67,13 +65,28 @@ __attribute__((target_clones("avx2", "default"))) std::size_t SkipBlocksInRanges
 
 }  // namespace
 
+std::size_t SkipBlocksInRangesDefault(const unsigned char* s, std::size_t i, std::size_t limit,
+                                      const unsigned char* lo, const unsigned char* width,
+                                      int count) {
+    return SkipBlocksInRangesBody(s, i, limit, lo, width, count);
+}
+
+__attribute__((target("avx2"))) std::size_t SkipBlocksInRangesAvx2(const unsigned char* s,
+                                                                   std::size_t i, std::size_t limit,
+                                                                   const unsigned char* lo,
+                                                                   const unsigned char* width,
+                                                                   int count) {
+    return SkipBlocksInRangesBody(s, i, limit, lo, width, count);
+}
+
 std::size_t RunEnd(const unsigned char* s, std::size_t from, std::size_t limit,
                    const std::uint64_t* take) {
     std::size_t i = from;
     unsigned char lo[kMaxRanges], width[kMaxRanges];
     int count = 0;
     if (limit - from >= kBlock && Ranges(take, lo, width, count))
-        i = SkipBlocksInRanges(s, i, limit, lo, width, count);
+        i = regexp_cpu::HasAvx2() ? SkipBlocksInRangesAvx2(s, i, limit, lo, width, count)
+                                  : SkipBlocksInRangesDefault(s, i, limit, lo, width, count);
     while (i < limit && Has(take, s[i])) ++i;
     return i;
 }

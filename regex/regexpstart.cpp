@@ -118,15 +118,20 @@ void TRegExp::PrepareMatcher() {
 void TRegExp::FindSteps() {
     const unsigned char* code = program_->code;
     steps_known_ = true;
-    for (int at = 1; at < code_size_; at += LayoutSize(code, at)) {
-        const int after = Successor(code, at);
-        const int replay = step_tables_ ? PassThrough(after, true) : after;
-        replay_step_after_[at] = static_cast<std::uint16_t>(replay);
-        step_after_[at] =
-            static_cast<std::uint16_t>(step_tables_ ? PassThrough(replay, false) : after);
+    if (!step_tables_) {
+        for (int at = 1; at < code_size_; at += LayoutSize(code, at))
+            replay_step_after_[at] = step_after_[at] =
+                static_cast<std::uint16_t>(Successor(code, at));
+        first_replay_step_ = first_step_ = 1;
+        return;
     }
-    first_replay_step_ = step_tables_ ? PassThrough(1, true) : 1;
-    first_step_ = step_tables_ ? PassThrough(first_replay_step_, false) : 1;
+    for (int at = 1; at < code_size_; at += LayoutSize(code, at)) {
+        const int replay = PassThrough(Successor(code, at), true);
+        replay_step_after_[at] = static_cast<std::uint16_t>(replay);
+        step_after_[at] = static_cast<std::uint16_t>(PassThrough(replay, false));
+    }
+    first_replay_step_ = PassThrough(1, true);
+    first_step_ = PassThrough(first_replay_step_, false);
 }
 
 // The first node from `node` on that does something (or, with to_groups, is

@@ -26,12 +26,8 @@ inline bool IsGroupBoundary(unsigned char op) {
 // while matching).
 inline bool DoesNothing(const unsigned char* code, int at) {
     const unsigned char op = code[at];
-    switch (op) {
-        case RX_EMPTY:
-        case RX_LOOP: return true;
-        case RX_ALT: return !IsChoice(code, at);
-        default: return IsGroupBoundary(op);
-    }
+    if (op == RX_ALT) return !IsChoice(code, at);
+    return op == RX_EMPTY || op == RX_LOOP || IsGroupBoundary(op);
 }
 
 // The node the matcher goes on with after the node at `at`: into the operand

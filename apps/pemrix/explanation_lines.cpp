@@ -1,5 +1,7 @@
 #include "apps/pemrix/explanation_lines.h"
 
+#include <algorithm>
+
 #include "formats/strutils.h"
 #include "platform/codepage.h"
 #include "regex/regexpexplain.h"
@@ -44,7 +46,7 @@ std::vector<ExplanationLine> PatternExplanation(const std::string& pattern) {
         line.span = {piece.start, piece.end - piece.start};  // one byte per character
         line.text = codepage::ansi_to_utf8(piece.line);
         line.style = StyleOf(piece.kind);
-        line.group = piece.kind == RegExpPieceKind::Group ? piece.group : 0;
+        line.group = piece.group;
         lines.push_back(std::move(line));
     }
     return lines;
@@ -55,6 +57,58 @@ std::vector<PatternHint> PatternHints(const std::string& pattern) {
     for (const RegExpHint& hint : DialectHints(EngineBytes(pattern).c_str()))
         hints.push_back({{hint.start, hint.end - hint.start}, codepage::ansi_to_utf8(hint.text)});
     return hints;
+}
+
+namespace {
+
+bool IsLeaf(const std::vector<ExplanationLine>& lines, std::size_t i) {
+    return i + 1 == lines.size() || lines[i + 1].parent != static_cast<int>(i);
+}
+
+int End(const TextSpan& span) {
+    return span.start + span.length;
+}
+
+}  // namespace
+
+std::vector<StyledSpan> LeafStyles(const std::vector<ExplanationLine>& lines) {
+    std::vector<StyledSpan> spans;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (IsLeaf(lines, i) && lines[i].span.length > 0)
+            spans.push_back({lines[i].span, lines[i].style});
+    return spans;
+}
+
+int MatchingBracket(const std::vector<ExplanationLine>& lines, int position) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const ExplanationLine& line = lines[i];
+        if (line.style == LineStyle::Bracket) {
+            // A set is closed unless the compiler stopped where it ends.
+            const bool closed =
+                std::none_of(lines.begin(), lines.end(), [&](const ExplanationLine& l) {
+                    return l.style == LineStyle::Error && l.span.start == End(line.span);
+                });
+            if (!closed || line.span.length < 2) continue;
+            if (position == line.span.start) return End(line.span) - 1;
+            if (position == End(line.span) - 1) return line.span.start;
+        } else if (line.style == LineStyle::Group && !IsLeaf(lines, i)) {
+            // A group: its '(' is its first character, its ')' its last when
+            // its last child is the closing parenthesis.
+            const std::size_t last = [&] {
+                std::size_t j = i + 1;
+                for (std::size_t k = i + 1; k < lines.size() && lines[k].depth > line.depth; ++k)
+                    if (lines[k].parent == static_cast<int>(i)) j = k;
+                return j;
+            }();
+            const bool closed = last < lines.size() && last != i + 1 &&
+                                lines[last].style == LineStyle::Group &&
+                                lines[last].span.start == End(line.span) - 1;
+            if (!closed) continue;
+            if (position == line.span.start) return End(line.span) - 1;
+            if (position == End(line.span) - 1) return line.span.start;
+        }
+    }
+    return -1;
 }
 
 std::string ExplanationText(const std::vector<ExplanationLine>& lines) {

@@ -35,7 +35,7 @@ struct ExplanationLine {
     TextSpan span;
     std::string text;  // UTF-8, without indentation
     LineStyle style = LineStyle::Structure;
-    int group = 0;  // the group's number for Group lines, else 0
+    int group = 0;  // Group lines (a group and its parentheses): the group's number, else 0
 };
 
 // The pattern (UTF-8, taken as the RegExp box's text) read back from what the
@@ -51,6 +51,22 @@ struct PatternHint {
     std::string text;
 };
 std::vector<PatternHint> PatternHints(const std::string& pattern);
+
+// A stretch of the box's text and the style of the piece that explains it.
+struct StyledSpan {
+    TextSpan span;
+    LineStyle style = LineStyle::Structure;
+    bool operator==(const StyledSpan&) const = default;
+};
+
+// The leaves in text order, each with its style: what colours the box. Leaves
+// that cover nothing are left out.
+std::vector<StyledSpan> LeafStyles(const std::vector<ExplanationLine>& lines);
+
+// The partner of the parenthesis of a group, or of the bracket of a set, at
+// `position`: where its other one stands, or -1 when the character there is
+// none of these or its partner is missing (an unclosed group or set).
+int MatchingBracket(const std::vector<ExplanationLine>& lines, int position);
 
 // The lines as text: one per node, "START-END text" indented by two spaces
 // per level, END one past the node's last character.

@@ -26,6 +26,7 @@
 #include <algorithm>
 
 #include "apps/pemrix/application_setup.h"
+#include "apps/pemrix/format_explain.h"
 #include "apps/pemrix/match_colours.h"
 #include "apps/pemrix/pemrix_panel.h"
 #include "apps/pemrix/row_texts.h"
@@ -107,6 +108,21 @@ void SetTextColour(QLabel* label, const QColor& colour) {
     label->setPalette(palette);
 }
 
+// The characters of a line edit that can be in sight: the edit keeps its caret
+// in sight, and no character is narrower than the thinnest of a few thin ones,
+// so none further from the caret than twice the edit's width in those shows.
+// Drawing thousands of marks costs the edit's layout more than the rest of a
+// keystroke; the marks out of sight are left out.
+pemrix::TextSpan InSight(const QLineEdit* edit) {
+    const QFontMetrics metrics = edit->fontMetrics();
+    int thinnest = metrics.averageCharWidth();
+    for (QChar c : QStringLiteral(" .,:;'|!iljI"))
+        thinnest = std::min(thinnest, metrics.horizontalAdvance(c));
+    const int reach = 2 * (edit->width() / std::max(1, thinnest) + 1);
+    const int caret = static_cast<int>(edit->text().left(edit->cursorPosition()).toUcs4().size());
+    return {caret - reach, 2 * reach};
+}
+
 // A caption as an assistive tool reads it: as shown, without its colon.
 QString AccessibleCaption(const std::string& caption) {
     std::string shown = pemrix::ShownCaption(caption);
@@ -140,6 +156,7 @@ TPemrixFrm::TPemrixFrm(QString iniPath, QWidget* parent)
       CBCalc(NewButton<QCheckBox>(this, "CBCalc", "&Calc")),
       RBScanf(NewButton<QRadioButton>(this, "RBScanf", "&Scanf")),
       LMatch(NewLabel(this, "LMatch", "")),
+      LHint(NewLabel(this, "LHint", "")),
       MainMenu(new QMenuBar(this)),
       Panel(new PemrixPanel(this)),
       iniPath_(std::move(iniPath)),
@@ -167,6 +184,8 @@ TPemrixFrm::TPemrixFrm(QString iniPath, QWidget* parent)
     }
     LMatch->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LMatch->setAccessibleDescription(tr("Match status"));
+    LHint->setWordWrap(true);
+    LHint->hide();
     Panel->hide();
     MakeMenus();
     LayOut();
@@ -181,6 +200,17 @@ TPemrixFrm::TPemrixFrm(QString iniPath, QWidget* parent)
     connect(RBPrintf, &QRadioButton::clicked, this, &TPemrixFrm::RBPrintfClick);
     connect(RBScanf, &QRadioButton::clicked, this, &TPemrixFrm::RBScanfClick);
     connect(CBCalc, &QCheckBox::clicked, this, &TPemrixFrm::CBCalcClick);
+    connect(CBExpr->lineEdit(), &QLineEdit::cursorPositionChanged, this,
+            &TPemrixFrm::PatternCaretMoved);
+    // The marks follow the stretch of the source in sight.
+    connect(CBSrc->lineEdit(), &QLineEdit::cursorPositionChanged, this,
+            [this] { ApplyBoxFormats(kSourceBox); });
+    connect(Panel, &PemrixPanel::viewChanged, this, &TPemrixFrm::ApplyPanel);
+    connect(Panel, &PemrixPanel::matchChosen, this, &TPemrixFrm::MatchChosen);
+    connect(Panel, &PemrixPanel::lineMarked, this, [this](int line) {
+        markedLine_ = line;
+        ApplyBoxFormats(kExprBox);
+    });
     // Key preview: every control, and the boxes' drop-down lists (their own windows).
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
     for (QComboBox* box : {CBSrc, CBExpr, CBReplace}) box->view()->installEventFilter(this);
@@ -224,6 +254,7 @@ void TPemrixFrm::LayOut() {
     window->addWidget(CBSrc);
     window->addWidget(LRegExp);
     window->addWidget(CBExpr);
+    window->addWidget(LHint);
     window->addWidget(LReplace);
     window->addWidget(CBReplace);
     window->addSpacing(window->spacing());
@@ -276,8 +307,9 @@ void TPemrixFrm::MakeMenus() {
 // controls in the order of its children): the menu, the mode buttons and Calc
 // left to right, each box under its caption, the rows, the panel.
 void TPemrixFrm::SetTabOrder() {
-    std::vector<QWidget*> order = {MainMenu, RBRegExp, RBScanf, RBPrintf, CBCalc,   LSrc,
-                                   LMatch,   CBSrc,    LRegExp, CBExpr,   LReplace, CBReplace};
+    std::vector<QWidget*> order = {MainMenu, RBRegExp, RBScanf,  RBPrintf, CBCalc,
+                                   LSrc,     LMatch,   CBSrc,    LRegExp,  CBExpr,
+                                   LHint,    LReplace, CBReplace};
     for (int row = 0; row < pemrix::kRowCount; ++row)
         order.insert(order.end(), {ResultLabels[0][row], ResultLabels[1][row]});
     order.push_back(Panel);
@@ -294,6 +326,7 @@ void TPemrixFrm::ShowPanel(bool shown) {
     if (APanel->isChecked() != shown) APanel->setChecked(shown);  // comes back here
     if (Panel->isVisibleTo(this) == shown) return;
     Panel->setVisible(shown);
+    ApplyPanel();
     FitHeight();
 }
 
@@ -491,7 +524,98 @@ void TPemrixFrm::Recompute() {
     const pemrix::RecomputeView view = pemrix::Recompute(input);
     if (!view.applies) return;
     ApplyView(view);
+    ApplyReadBacks(input, view);
     lastView_ = view;
+    ApplyBoxFormats();
+}
+
+void TPemrixFrm::ApplyReadBacks(const pemrix::RecomputeInput& input,
+                                const pemrix::RecomputeView& view) {
+    const bool regExp = input.mode == Mode::RegExp;
+    const bool usable = view.fault.kind != pemrix::FaultKind::Unconvertible;
+    lastInput_ = input;
+    lastInput_.engine = nullptr;
+    lines_ = regExp && usable ? pemrix::PatternExplanation(input.expr)
+                              : std::vector<pemrix::ExplanationLine>();
+    ApplyHint(regExp && usable &&
+                      (view.match.state == pemrix::MatchState::NoMatch ||
+                       view.fault.kind == pemrix::FaultKind::Pattern)
+                  ? pemrix::PatternHints(input.expr)
+                  : std::vector<pemrix::PatternHint>());
+    pemrix::MatchList list;
+    if (regExp && usable && view.match.state == pemrix::MatchState::Match)
+        list = pemrix::ListMatches(input.source, input.expr, &input.replace);
+    if (!(list.all.matches == matches_.all.matches)) chosenMatch_ = -1;
+    matches_ = std::move(list);
+    engineSource_ = matches_.compiled ? pemrix::EngineBytes(input.source) : std::string();
+    sourceMarks_ = pemrix::SourceMarks(view.match, matches_.all.matches);
+    ApplyPanel();
+}
+
+// Only the view in sight is filled: the others wait until they are shown.
+void TPemrixFrm::ApplyPanel() {
+    if (!Panel->isVisibleTo(this)) return;
+    switch (Panel->View()) {
+        case pemrix::PanelView::Matches:
+            Panel->ShowMatches(matches_.all.matches, engineSource_);
+            break;
+        case pemrix::PanelView::Explanation:
+            Panel->ShowExplanation(lastInput_.mode == Mode::RegExp ? lines_ : FormatLines());
+            PatternCaretMoved();
+            break;
+        case pemrix::PanelView::Replaced:
+            Panel->ShowReplaced(matches_.all.replaced, matches_.all.replacedStretches);
+            break;
+    }
+}
+
+// The Printf or Scanf format read back. Printf's parameters go to a calculator
+// of their own, so that an assignment among them does not run twice in the
+// window's calculator.
+std::vector<pemrix::ExplanationLine> TPemrixFrm::FormatLines() const {
+    if (lastInput_.mode == Mode::Scanf)
+        return pemrix::ScanfExplanation(lastInput_.source, lastInput_.expr);
+    if (lastInput_.mode != Mode::Printf) return {};
+    const std::unique_ptr<calculator> calc = lastInput_.calc ? pemrix::MakeCalculator() : nullptr;
+    return pemrix::PrintfExplanation(lastInput_.source, lastInput_.expr, calc.get());
+}
+
+// What the pattern's constructs from other dialects mean here, under the
+// pattern box while nothing matches or the pattern is wrong.
+void TPemrixFrm::ApplyHint(const std::vector<pemrix::PatternHint>& hints) {
+    QStringList lines;
+    for (const pemrix::PatternHint& hint : hints) lines << FromUtf8(hint.text);
+    const QString text = lines.join(u'\n');
+    if (LHint->text() != text) LHint->setText(text);
+    LHint->setVisible(!hints.empty());
+}
+
+// The chosen match marked in the source box, the caret at its start.
+void TPemrixFrm::MatchChosen(int index) {
+    chosenMatch_ = index;
+    const auto& all = matches_.all.matches;
+    if (index >= 0 && index < static_cast<int>(all.size())) {
+        const QString text = CBSrc->currentText();
+        const int start = all[static_cast<std::size_t>(index)].span.start;
+        int unit = 0;
+        for (int n = 0; n < start && unit < text.size(); ++n)
+            unit += text.at(unit).isHighSurrogate() ? 2 : 1;
+        CBSrc->lineEdit()->setCursorPosition(unit);
+    }
+    ApplyBoxFormats(kSourceBox);
+}
+
+int TPemrixFrm::ExprCaret() const {
+    const int caret = CBExpr->lineEdit()->cursorPosition();
+    return static_cast<int>(CBExpr->currentText().left(caret).toUcs4().size());
+}
+
+void TPemrixFrm::PatternCaretMoved() {
+    if (Panel->isVisibleTo(this) && Panel->View() == pemrix::PanelView::Explanation &&
+        lastInput_.mode == Mode::RegExp) {
+        Panel->ChooseLine(pemrix::LineAt(lines_, std::max(0, ExprCaret() - 1)));
+    }
+    ApplyBoxFormats(kExprBox);
 }
 
 void TPemrixFrm::ApplyView(const pemrix::RecomputeView& view) {
@@ -536,7 +660,6 @@ void TPemrixFrm::ApplyView(const pemrix::RecomputeView& view) {
     }
     const bool bad = fault || view.match.state == pemrix::MatchState::NoMatch;
     SetTextColour(LMatch, bad ? pemrix::ErrorColour(palette()) : QColor());
-    ApplyMatchColours(view);
     ApplyAccessibleNames();
     FitHeight();
 }
@@ -560,20 +683,62 @@ void TPemrixFrm::FitHeight() {
     if (minimumHeight() != height || maximumHeight() != height) setFixedHeight(height);
 }
 
-void TPemrixFrm::ApplyMatchColours(const pemrix::RecomputeView& view) {
-    const std::pair<QComboBox*, pemrix::Box> boxes[] = {{CBSrc, pemrix::Box::Source},
-                                                        {CBExpr, pemrix::Box::Expr},
-                                                        {CBReplace, pemrix::Box::Replace}};
-    for (const auto& [box, which] : boxes) {
-        const QString text = box->currentText();
+void TPemrixFrm::ApplyBoxFormats(BoxSet which) {
+    const pemrix::RecomputeView& view = lastView_;
+    const std::tuple<QComboBox*, pemrix::Box, BoxSet> boxes[] = {
+        {CBSrc, pemrix::Box::Source, kSourceBox},
+        {CBExpr, pemrix::Box::Expr, kExprBox},
+        {CBReplace, pemrix::Box::Replace, kReplaceBox}};
+    for (const auto& [box, role, bit] : boxes) {
+        if (!(which & bit)) continue;
+        const pemrix::BoxText text(box->currentText());
+        const QPalette& palette = box->lineEdit()->palette();
         QList<QTextLayout::FormatRange> formats;
-        if (which == pemrix::Box::Source)
-            for (const pemrix::GroupSpan& segment : pemrix::HighlightSegments(view.match))
-                formats.append(pemrix::GroupFormat(text, segment));
+        if (role == pemrix::Box::Source) SourceFormats(text, palette, formats);
+        if (role == pemrix::Box::Expr && view.rowGrid) PatternFormats(text, palette, formats);
         for (const pemrix::FaultMark& mark : view.fault.marks)
-            if (mark.box == which) formats.append(pemrix::FaultFormat(text, mark.span));
+            if (mark.box == role) formats.append(pemrix::FaultFormat(text, mark.span));
         pemrix::SetFormats(box->lineEdit(), formats);
     }
+}
+
+// Every match: the first in its registers' colours, the others in two shades;
+// the one chosen in the Matches list in the highlight.
+void TPemrixFrm::SourceFormats(const pemrix::BoxText& text, const QPalette& palette,
+                               QList<QTextLayout::FormatRange>& formats) const {
+    const QTextCharFormat shades[] = {pemrix::MarkCharFormat(pemrix::MatchShade(1)),
+                                      pemrix::MarkCharFormat(pemrix::MatchShade(2))};
+    const pemrix::TextSpan sight = InSight(CBSrc->lineEdit());
+    for (const pemrix::SourceMark& mark : sourceMarks_)
+        if (mark.span.start + mark.span.length > sight.start &&
+            mark.span.start < sight.start + sight.length)
+            formats.append(mark.group >= 0
+                               ? pemrix::GroupFormat(text, {mark.group, mark.span})
+                               : pemrix::RangeOf(text, mark.span, shades[mark.shade == 2 ? 1 : 0]));
+    const auto& all = matches_.all.matches;
+    if (chosenMatch_ >= 0 && chosenMatch_ < static_cast<int>(all.size()))
+        formats.append(pemrix::HighlightFormat(
+            text, all[static_cast<std::size_t>(chosenMatch_)].span, palette));
+}
+
+// The pieces by kind, the bracket answering the one beside the caret, the
+// piece pointed at in the read-back.
+void TPemrixFrm::PatternFormats(const pemrix::BoxText& text, const QPalette& palette,
+                                QList<QTextLayout::FormatRange>& formats) const {
+    for (const pemrix::StyledSpan& piece : pemrix::LeafStyles(lines_))
+        formats.append(pemrix::PieceFormat(text, piece.span, piece.style, palette));
+    // The bracket right after the caret, else the one right before it.
+    const int caret = ExprCaret();
+    for (const int position : {caret, caret - 1}) {
+        const int partner = position >= 0 ? pemrix::MatchingBracket(lines_, position) : -1;
+        if (partner < 0) continue;
+        for (int end : {position, partner})
+            formats.append(pemrix::HighlightFormat(text, {end, 1}, palette));
+        break;
+    }
+    if (markedLine_ >= 0 && markedLine_ < static_cast<int>(lines_.size()))
+        formats.append(pemrix::MarkFormat(text, lines_[static_cast<std::size_t>(markedLine_)].span,
+                                          pemrix::PointedMark()));
 }
 
 // --- Events --------------------------------------------------------------------

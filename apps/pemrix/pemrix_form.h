@@ -30,8 +30,12 @@
 #include <string>
 #include <vector>
 
+#include "apps/pemrix/all_matches.h"
 #include "apps/pemrix/closing_save.h"
+#include "apps/pemrix/explanation_lines.h"
 #include "apps/pemrix/history.h"
+#include "apps/pemrix/match_colours.h"
+#include "apps/pemrix/match_marks.h"
 #include "apps/pemrix/recompute.h"
 
 class QCheckBox;
@@ -79,6 +83,9 @@ class TPemrixFrm : public QWidget {
     std::array<std::array<QLabel*, pemrix::kRowCount>, 2> ResultLabels{};
     // The match's state ("No match", ...) beside the Source caption.
     QLabel* LMatch;
+    // Under the pattern box, while nothing matches or the pattern is wrong: what
+    // its constructs from other dialects mean here.
+    QLabel* LHint;
     QMenuBar* MainMenu;
     QAction* APanel;        // View > Panel (F2), checkable
     QAction* AMatchesView;  // View > Matches, Explanation, Whole text replaced
@@ -140,7 +147,23 @@ class TPemrixFrm : public QWidget {
     void ApplyPlacement(const pemrix::WindowPlacement& placement);
     void SetMode(pemrix::Mode mode);
     void ApplyView(const pemrix::RecomputeView& view);
-    void ApplyMatchColours(const pemrix::RecomputeView& view);
+    // Every match, the read-back and the panel's view, for the texts of input.
+    void ApplyReadBacks(const pemrix::RecomputeInput& input, const pemrix::RecomputeView& view);
+    void ApplyPanel();
+    using BoxSet = unsigned;
+    static constexpr BoxSet kSourceBox = 1, kExprBox = 2, kReplaceBox = 4, kAllBoxes = 7;
+    void ApplyBoxFormats(BoxSet which = kAllBoxes);
+    void SourceFormats(const pemrix::BoxText& text, const QPalette& palette,
+                       QList<QTextLayout::FormatRange>& formats) const;
+    void PatternFormats(const pemrix::BoxText& text, const QPalette& palette,
+                        QList<QTextLayout::FormatRange>& formats) const;
+    // The caret in the pattern chooses the piece under it.
+    void PatternCaretMoved();
+    void MatchChosen(int index);
+    std::vector<pemrix::ExplanationLine> FormatLines() const;
+    void ApplyHint(const std::vector<pemrix::PatternHint>& hints);
+    // The pattern's caret, in characters.
+    int ExprCaret() const;
     RowValueLabel* Value(int row) const;
     std::vector<std::string>& HistoryOf(const QComboBox* box);
 
@@ -149,8 +172,17 @@ class TPemrixFrm : public QWidget {
     // CBSrc's, CBExpr's and CBReplace's lists, empty entries included.
     std::array<std::vector<std::string>, 3> histories_;
     std::unique_ptr<pemrix::SaveFailureQuestions> questions_;
-    // The last recomputation's view, for copying.
+    // The last recomputation: its view, every match (over the engine's text
+    // of the source), the whole text replaced, the read-back of the pattern or
+    // format, the marks of the source box.
     pemrix::RecomputeView lastView_;
+    pemrix::RecomputeInput lastInput_;  // its texts
+    pemrix::MatchList matches_;
+    std::string engineSource_;
+    std::vector<pemrix::ExplanationLine> lines_;
+    std::vector<pemrix::SourceMark> sourceMarks_;
+    int chosenMatch_ = -1;  // in the Matches list
+    int markedLine_ = -1;   // of the read-back, pointed at or chosen
     bool shown_ = false;
     // The user chose to close without saving the history.
     bool discarded_ = false;

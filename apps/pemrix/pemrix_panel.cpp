@@ -1,44 +1,108 @@
 #include "apps/pemrix/pemrix_panel.h"
 
+#include <QAbstractTableModel>
+#include <QEvent>
 #include <QHeaderView>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTextBlock>
+#include <QTreeView>
 #include <QTreeWidget>
+
+#include "apps/pemrix/match_colours.h"
+#include "apps/pemrix/match_marks.h"
+#include "formats/strutils.h"
+
+// The Matches list's lines, made when the view asks for them.
+class MatchListModel : public QAbstractTableModel {
+  public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void Set(std::vector<pemrix::FoundMatch> matches, std::string source) {
+        beginResetModel();
+        matches_ = std::move(matches);
+        source_ = std::move(source);
+        endResetModel();
+    }
+    const std::vector<pemrix::FoundMatch>& Matches() const { return matches_; }
+
+    int rowCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : static_cast<int>(matches_.size());
+    }
+    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : 5; }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
+        if (role == Qt::ToolTipRole && index.column() < 3) return {};
+        const pemrix::MatchCells cells = pemrix::MatchRow(matches_, index.row(), source_);
+        const std::string* columns[] = {&cells.number, &cells.start, &cells.length, &cells.text,
+                                        &cells.groups};
+        return QString::fromStdString(*columns[index.column()]);
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+        static const char* const kTitles[] = {"#", "Start", "Length", "Text", "Groups"};
+        return QString::fromLatin1(kTitles[section]);
+    }
+
+  private:
+    std::vector<pemrix::FoundMatch> matches_;
+    std::string source_;
+};
 
 namespace {
 
 // The panel's height in lines of text.
 constexpr int kPanelLines = 12;
 
-QTreeWidget* NewList(QWidget* parent, const char* name, const QStringList& columns) {
-    auto* list = new QTreeWidget(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    list->setAccessibleName(QString::fromLatin1(name));
-    list->setColumnCount(static_cast<int>(columns.size()));
-    list->setHeaderLabels(columns);
-    list->setUniformRowHeights(true);
-    list->setMouseTracking(true);  // pointing at an entry marks it
-    list->header()->setStretchLastSection(true);
-    return list;
-}
-
 }  // namespace
 
 PemrixPanel::PemrixPanel(QWidget* parent)
     : QTabWidget(parent),
-      MatchesView(
-          NewList(this, "Matches", {tr("#"), tr("Start"), tr("Length"), tr("Text"), tr("Groups")})),
-      ExplanationView(NewList(this, "Explanation", {tr("Piece"), tr("Meaning")})),
-      ReplacedView(new QPlainTextEdit(this)) {
+      MatchesView(new QTreeView(this)),
+      ExplanationView(new QTreeWidget(this)),
+      ReplacedView(new QPlainTextEdit(this)),
+      matches_(new MatchListModel(this)) {
     setObjectName(QStringLiteral("PPanel"));
+    MatchesView->setObjectName(QStringLiteral("Matches"));
+    MatchesView->setAccessibleName(tr("Matches"));
+    MatchesView->setModel(matches_);
     MatchesView->setRootIsDecorated(false);
+    MatchesView->setUniformRowHeights(true);
+    MatchesView->setAllColumnsShowFocus(true);
+    MatchesView->header()->setStretchLastSection(true);
+
+    ExplanationView->setObjectName(QStringLiteral("Explanation"));
+    ExplanationView->setAccessibleName(tr("Explanation"));
+    ExplanationView->setHeaderLabels({tr("Piece"), tr("Place")});
+    ExplanationView->setUniformRowHeights(true);
+    ExplanationView->setMouseTracking(true);  // pointing at a piece marks it
+    ExplanationView->viewport()->installEventFilter(this);
+    ExplanationView->installEventFilter(this);
+
     ReplacedView->setObjectName(QStringLiteral("Replaced"));
     ReplacedView->setAccessibleName(tr("Whole text replaced"));
     ReplacedView->setReadOnly(true);
     ReplacedView->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    ReplacedView->viewport()->installEventFilter(this);
+    connect(ReplacedView->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &PemrixPanel::MarkReplacedInSight);
+
     addTab(MatchesView, tr("Matches"));
     addTab(ExplanationView, tr("Explanation"));
     addTab(ReplacedView, tr("Whole text replaced"));
     connect(this, &QTabWidget::currentChanged, this, [this] { emit viewChanged(View()); });
+    connect(MatchesView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                emit matchChosen(current.isValid() ? current.row() : -1);
+            });
+    connect(ExplanationView, &QTreeWidget::itemEntered, this, [this](QTreeWidgetItem* item) {
+        pointed_ = item ? item->data(0, Qt::UserRole).toInt() : -1;
+        MarkLine();
+    });
+    connect(ExplanationView, &QTreeWidget::currentItemChanged, this, &PemrixPanel::MarkLine);
 }
 
 pemrix::PanelView PemrixPanel::View() const {
@@ -55,6 +119,109 @@ void PemrixPanel::SetView(pemrix::PanelView view) {
         case pemrix::PanelView::Explanation: setCurrentIndex(1); break;
         case pemrix::PanelView::Replaced: setCurrentIndex(2); break;
     }
+}
+
+void PemrixPanel::ShowMatches(std::vector<pemrix::FoundMatch> matches, std::string source) {
+    if (matches == matches_->Matches()) return;  // the choice stays
+    matches_->Set(std::move(matches), std::move(source));
+    emit matchChosen(-1);
+}
+
+void PemrixPanel::ShowExplanation(std::vector<pemrix::ExplanationLine> lines) {
+    const auto same = [](const pemrix::ExplanationLine& a, const pemrix::ExplanationLine& b) {
+        return a.parent == b.parent && a.span == b.span && a.text == b.text;
+    };
+    if (std::equal(lines.begin(), lines.end(), lines_.begin(), lines_.end(), same)) return;
+    lines_ = std::move(lines);
+    const QSignalBlocker blocker(ExplanationView);
+    ExplanationView->clear();
+    items_.clear();
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const pemrix::ExplanationLine& line = lines_[i];
+        const QStringList cells = {
+            QString::fromStdString(line.text),
+            QString::fromStdString(
+                text_printf("%i-%i", line.span.start, line.span.start + line.span.length))};
+        auto* item = line.parent < 0 ? new QTreeWidgetItem(ExplanationView, cells)
+                                     : new QTreeWidgetItem(
+                                           items_[static_cast<std::size_t>(line.parent)], cells);
+        item->setData(0, Qt::UserRole, static_cast<int>(i));
+        item->setToolTip(0, cells[0]);
+        items_.push_back(item);
+    }
+    ExplanationView->expandAll();
+    ExplanationView->resizeColumnToContents(0);
+    pointed_ = -1;
+    emit lineMarked(-1);
+}
+
+void PemrixPanel::ChooseLine(int line) {
+    const QSignalBlocker blocker(ExplanationView);
+    QTreeWidgetItem* item = line >= 0 && line < static_cast<int>(items_.size())
+                                ? items_[static_cast<std::size_t>(line)]
+                                : nullptr;
+    ExplanationView->setCurrentItem(item);
+    if (item) ExplanationView->scrollToItem(item);
+}
+
+int PemrixPanel::ChosenLine() const {
+    const QTreeWidgetItem* item = ExplanationView->currentItem();
+    return item ? item->data(0, Qt::UserRole).toInt() : -1;
+}
+
+void PemrixPanel::ShowReplaced(const std::string& text,
+                               const std::vector<pemrix::TextSpan>& stretches) {
+    const QString shown = QString::fromStdString(text);
+    if (ReplacedView->toPlainText() != shown) ReplacedView->setPlainText(shown);
+    stretches_ = stretches;
+    MarkReplacedInSight();
+}
+
+// Thousands of marks cost the view's layout more than all the rest: only the
+// stretches in sight are marked, again whenever the view scrolls or resizes.
+void PemrixPanel::MarkReplacedInSight() {
+    const QWidget* viewport = ReplacedView->viewport();
+    const int first = ReplacedView->cursorForPosition(QPoint(0, 0)).position();
+    const int last =
+        ReplacedView->cursorForPosition(QPoint(viewport->width(), viewport->height())).position();
+    // The stretches count characters; the document counts UTF-16 units.
+    const pemrix::BoxText characters(ReplacedView->toPlainText());
+    const QTextCharFormat format = pemrix::MarkCharFormat(pemrix::MatchShade(1));
+    QList<QTextEdit::ExtraSelection> marks;
+    for (const pemrix::TextSpan& s : stretches_) {
+        if (s.length == 0) continue;
+        const QTextLayout::FormatRange range = pemrix::RangeOf(characters, s, format);
+        if (range.start > last) break;
+        if (range.start + range.length < first) continue;
+        QTextCursor cursor(ReplacedView->document());
+        cursor.setPosition(range.start);
+        cursor.setPosition(range.start + range.length, QTextCursor::KeepAnchor);
+        marks.append({cursor, range.format});
+    }
+    ReplacedView->setExtraSelections(marks);
+}
+
+bool PemrixPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ExplanationView->viewport() && event->type() == QEvent::Leave) {
+        pointed_ = -1;
+        MarkLine();
+    }
+    if (watched == ReplacedView->viewport() && event->type() == QEvent::Resize)
+        MarkReplacedInSight();
+    if (watched == ExplanationView &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        MarkLine();
+    return QTabWidget::eventFilter(watched, event);
+}
+
+// The chosen line counts while the list has the focus: a line chosen by the
+// pattern's caret needs no mark where the caret already is.
+void PemrixPanel::MarkLine() {
+    if (pointed_ >= 0) {
+        emit lineMarked(pointed_);
+        return;
+    }
+    emit lineMarked(ExplanationView->hasFocus() ? ChosenLine() : -1);
 }
 
 QSize PemrixPanel::sizeHint() const {

@@ -263,6 +263,12 @@ std::size_t SuppressedEnd(std::string_view f, std::size_t at) {
     return close + 1;
 }
 
+//   format     := { text | percent | suppressed | conversion } [ unfinished ]
+//   percent    := "%" { other } "%"
+//   suppressed := "%" { other } "*" [ modifiers letter | modifiers set ]   (no '%' in it)
+//   conversion := "%" { other } ( scan-letter | "[" { char } "]" )
+//   scan-letter: d i u x X o D I U O f e E g G c s
+//
 // The classification: "%%" and a suppressed conversion ("%*...", whose rest is
 // then plain text) take no entry, a scan set runs to the next ']', an
 // unfinished conversion takes none. It reads the format as written, not as the

@@ -1,6 +1,7 @@
 #include "apps/tovak/calc_form.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -14,13 +15,19 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
 #include "apps/tovak/application_setup.h"
 #include "apps/tovak/captions.h"
+#include "apps/tovak/completion_popup.h"
+#include "apps/tovak/completion_texts.h"
 #include "apps/tovak/history_entries.h"
+#include "apps/tovak/one_line_input.h"
 #include "apps/tovak/physical_keys.h"
 #include "apps/tovak/refresh.h"
 #include "apps/tovak/stored_settings.h"
@@ -91,6 +98,12 @@ bool IsAltCharacter(const QKeyEvent* key) {
     return !text.isEmpty() && text.front().isPrint();
 }
 
+// The input as the completion logic reads it: one byte per UTF-16 unit, so that
+// indexes stay columns (names are ASCII; anything else only has to stay no name).
+std::string CompletionBytes(const QString& text) {
+    return text.toLatin1().toStdString();
+}
+
 std::unique_ptr<settings::registry> OpenRegistry(const QString& folder) {
     return folder.isEmpty() ? std::make_unique<settings::registry>()
                             : std::make_unique<settings::registry>(folder);
@@ -102,12 +115,16 @@ class TCalcForm::WindowFunctions final : public tovak::WindowFunctionHost {
   public:
     explicit WindowFunctions(TCalcForm& form) : form_(form) {}
 
-    void Help(long double) override { help::show(&form_, tovak::HelpPage()); }
+    // The windows open once the refresh is done, and only for a new call.
+    void Help(long double) override { form_.called_.help = true; }
     void Menu(long double x) override {
         tovak::ApplyMenuFunction(form_.state_, x);
         form_.SyncMenuChecks();
     }
-    void Vars(long double) override { form_.Variables1Click(); }
+    void Vars(long double) override {
+        form_.called_.vars = true;
+        form_.calledListing_ = form_.VariablesLines();  // as the call finds them
+    }
     void Opacity(long double x) override {
         tovak::ApplyOpacityFunction(form_.state_, x);
         form_.ApplyWindowOpacity();
@@ -146,6 +163,12 @@ TCalcForm::TCalcForm(QString settingsFolder, QWidget* parent)
     MOutput->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MOutput->setMinimumSize(1, 1);
     MOutput->setContextMenuPolicy(Qt::CustomContextMenu);
+    // A keyboard caret marks the current line; arrows move it.
+    MOutput->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // What a screen reader calls the two.
+    CBStr->setAccessibleName(QStringLiteral("Expression"));
+    CBStr->lineEdit()->setAccessibleName(QStringLiteral("Expression"));
+    MOutput->setAccessibleName(QStringLiteral("Result"));
 
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
@@ -155,17 +178,38 @@ TCalcForm::TCalcForm(QString settingsFolder, QWidget* parent)
     layout->addWidget(MOutput);
     setCentralWidget(central);
     BuildMenu();
+    Completion = new QAction(QStringLiteral("Name &completion"), this);
+    Completion->setObjectName(QStringLiteral("Completion"));
+    Completion->setStatusTip(QStringLiteral("Offer names and show signatures while typing"));
+    Completion->setCheckable(true);
+    Completion->setChecked(true);
+    connect(Completion, &QAction::triggered, this, &TCalcForm::CompletionClick);
 
-    connect(CBStr->lineEdit(), &QLineEdit::textEdited, this, &TCalcForm::CBStrChange);
+    connect(CBStr->lineEdit(), &QLineEdit::textEdited, this, &TCalcForm::CBStrEdited);
     connect(CBStr, &QComboBox::activated, this, &TCalcForm::CBStrSelect);
     connect(MOutput, &QWidget::customContextMenuRequested, this, &TCalcForm::MOutputContextPopup);
+    connect(MOutput, &QPlainTextEdit::cursorPositionChanged, this, &TCalcForm::MOutputCursorMoved);
     for (QObject* watched : {static_cast<QObject*>(CBStr), static_cast<QObject*>(CBStr->view()),
                              static_cast<QObject*>(MOutput), static_cast<QObject*>(this)})
         watched->installEventFilter(this);
 
     CBStr->setFocus();  // typing goes to the input line from the start
     FormCreate();
-    VarsFrm = new TVarsFrm(tovak::HelpPage(), this);
+    CompletionList = new tovak::CompletionList(this);
+    SignatureTip = new tovak::SignatureTip(this);
+    connect(CompletionList, &tovak::CompletionList::rowClicked, this, &TCalcForm::AcceptCompletion);
+    // A caret moved by a key or the mouse updates what is shown; only typing
+    // opens the list (a history entry stepped into the input does not).
+    connect(CBStr->lineEdit(), &QLineEdit::cursorPositionChanged, this,
+            [this] { UpdateCompletion(false); });
+    CBStr->lineEdit()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(CBStr->lineEdit(), &QWidget::customContextMenuRequested, this,
+            &TCalcForm::CBStrContextPopup);
+    // A window of its own, not one transient for this one: the window manager
+    // would minimize the main window with it (or it with the main window).
+    varsWindow_ = std::make_unique<TVarsFrm>();
+    VarsFrm = varsWindow_.get();
+    connect(VarsFrm, &TVarsFrm::helpRequested, this, [this] { ShowHelp({}, true); });
 }
 
 TCalcForm::~TCalcForm() = default;
@@ -261,6 +305,7 @@ void TCalcForm::FormCreate() {
     state_.OpacityLevel = stored.opacityLevel;
     state_.BinWide = stored.binWide;
     state_.Options = stored.options;
+    Completion->setChecked(stored.completion);
     for (const QString& entry : stored.history) {
         QStringList entries;
         for (int j = 0; j < CBStr->count(); ++j) entries << CBStr->itemText(j);
@@ -298,6 +343,7 @@ void TCalcForm::FormShow() {
 
 void TCalcForm::closeEvent(QCloseEvent* event) {
     FormClose();
+    VarsFrm->close();  // it would keep the program running
     QMainWindow::closeEvent(event);
 }
 
@@ -311,6 +357,7 @@ void TCalcForm::FormClose() {
     stored.opacityLevel = state_.OpacityLevel;
     stored.binWide = state_.BinWide;
     stored.options = state_.Options;
+    stored.completion = Completion->isChecked();
     tovak::SaveSettings(stored, *OpenRegistry(settingsFolder_));
 }
 
@@ -323,11 +370,139 @@ void TCalcForm::CBStrChange() {
     Binarywidth->setTitle(QString::fromStdString(tovak::BinarywidthCaption(state_.BinWide)));
     Opacity->setText(QString::fromStdString(tovak::OpacityCaption(state_.OpacityLevel)));
 
+    called_ = {};
     const tovak::RefreshResult result = tovak::RefreshUtf8(*calc_, state_, utf8);
     lastResult_ = result.lastResult;
     lineValues_ = result.values;
     LayOut(result.lines);
     SyncMenuChecks();
+    OpenCalledWindows(utf8);
+}
+
+void TCalcForm::CBStrEdited() {
+    QLineEdit* edit = CBStr->lineEdit();
+    const QString text = edit->text();
+    const tovak::EditedLine line = tovak::OneLine(text.toStdU16String(), edit->cursorPosition());
+    if (line.text != text.toStdU16String()) {
+        SetInputText(QString::fromStdU16String(line.text));
+        edit->setCursorPosition(line.caret);
+    }
+    completionDismissed_ = false;
+    CBStrChange();
+    UpdateCompletion(true);
+}
+
+// --- Completion -----------------------------------------------------------------
+
+void TCalcForm::UpdateCompletion(bool mayOpen) {
+    QLineEdit* edit = CBStr->lineEdit();
+    if (!Completion->isChecked() || !isVisible()) {
+        HideCompletion();
+        return;
+    }
+    const std::string text = CompletionBytes(edit->text());
+    const size_t caret = static_cast<size_t>(edit->cursorPosition());
+    const bool caseSensitive = state_.Checked(MenuItem::Casesensitive);
+
+    const std::optional<tovak::SignatureLine> signature =
+        tovak::SignatureAt(text, caret, caseSensitive);
+    if (signature)
+        SignatureTip->ShowLine(*signature, CBStr->mapToGlobal(QPoint(0, CBStr->height())));
+    else
+        SignatureTip->hide();
+
+    const std::optional<tovak::TextSpan> name = tovak::NameToComplete(text, caret);
+    candidates_.clear();
+    const bool open = mayOpen || CompletionList->isVisible();
+    if (name && open && !completionDismissed_ && !edit->hasSelectedText()) {
+        const std::vector<tovak::VariableValue> variables =
+            tovak::OfferedVariables(tovak::CurrentVariables(*calc_));
+        candidates_ = tovak::CompletionsAt(text, caret, caseSensitive, variables);
+    }
+    if (candidates_.empty()) {
+        CompletionList->hide();
+        return;
+    }
+    QStringList rows;
+    for (const tovak::CompletionCandidate& candidate : candidates_)
+        rows << QString::fromStdString(tovak::CompletionRow(candidate));
+    QPoint topLeft = BelowInputAt(static_cast<int>(name->start));
+    if (SignatureTip->isVisible()) topLeft.setY(SignatureTip->geometry().bottom() + 1);
+    CompletionList->ShowRows(rows, topLeft);
+}
+
+void TCalcForm::HideCompletion() {
+    CompletionList->hide();
+    SignatureTip->hide();
+    candidates_.clear();
+}
+
+QPoint TCalcForm::BelowInputAt(int column) const {
+    // From the caret back over the few characters to the column: measuring the
+    // whole text before it would lay out up to 4095 characters at each keystroke.
+    QLineEdit* edit = CBStr->lineEdit();
+    const int caret = edit->cursorPosition();
+    const int caretX = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+    const QString between = edit->text().mid(std::min(column, caret), std::abs(caret - column));
+    const int advance = QFontMetrics(edit->font()).horizontalAdvance(between);
+    const int x = column <= caret ? caretX - advance : caretX + advance;
+    const QPoint below = CBStr->mapToGlobal(QPoint(0, CBStr->height()));
+    return QPoint(edit->mapToGlobal(QPoint(std::max(0, x), 0)).x(), below.y());
+}
+
+bool TCalcForm::CompletionKeyDown(QKeyEvent* key) {
+    if (!CompletionList->isVisible() || key->modifiers() & ~Qt::KeypadModifier) return false;
+    switch (key->key()) {
+        case Qt::Key_Up: CompletionList->MoveCurrent(-1); return true;
+        case Qt::Key_Down: CompletionList->MoveCurrent(1); return true;
+        case Qt::Key_Tab: AcceptCompletion(CompletionList->CurrentRow()); return true;
+        default: return false;
+    }
+}
+
+void TCalcForm::AcceptCompletion(int row) {
+    if (row < 0 || row >= static_cast<int>(candidates_.size())) return;
+    QLineEdit* edit = CBStr->lineEdit();
+    const QString text = edit->text();
+    const std::string bytes = CompletionBytes(text);
+    const std::optional<tovak::AcceptedText> accepted = tovak::AcceptCompletion(
+        bytes, static_cast<size_t>(edit->cursorPosition()), candidates_[row]);
+    if (!accepted) return;
+    // Only the name changes: the rest is taken from the text itself.
+    const int insertionEnd = static_cast<int>(accepted->caret);
+    const int restStart =
+        insertionEnd - static_cast<int>(accepted->text.size()) + static_cast<int>(text.size());
+    const int nameStart = insertionEnd - static_cast<int>(candidates_[row].Insertion().size());
+    SetInputText(text.left(nameStart) +
+                 QString::fromLatin1(accepted->text.substr(nameStart, insertionEnd - nameStart)) +
+                 text.mid(restStart));
+    edit->setCursorPosition(insertionEnd);
+    CBStrChange();
+    CompletionList->hide();
+    UpdateCompletion(false);
+}
+
+void TCalcForm::CompletionClick() {
+    UpdateCompletion(false);
+}
+
+void TCalcForm::CBStrContextPopup(const QPoint& position) {
+    // The line edit's own menu, and the completion check below it.
+    const std::unique_ptr<QMenu> menu(CBStr->lineEdit()->createStandardContextMenu());
+    menu->addSeparator();
+    menu->addAction(Completion);
+    menu->exec(CBStr->lineEdit()->mapToGlobal(position));
+}
+
+void TCalcForm::OpenCalledWindows(const std::string& input) {
+    const tovak::WindowFunctionCalls opened = callWindows_.Opened(input, called_);
+    // Opened while the user types: the keyboard stays in the input line.
+    if (opened.help) ShowHelp({}, false);
+    if (opened.vars) ShowVariables(calledListing_, false);
+}
+
+void TCalcForm::ShowHelp(const QString& anchor, bool takeFocus) {
+    help::show(this, tovak::HelpPage(), anchor, takeFocus);
 }
 
 QString TCalcForm::LineValue(int line) const {
@@ -343,15 +518,65 @@ void TCalcForm::CopyLineValue(int line) {
 void TCalcForm::MOutputContextPopup(const QPoint& position) {
     // The pane's own menu, with the value of the line under the pointer on top.
     const std::unique_ptr<QMenu> menu(MOutput->createStandardContextMenu(position));
-    const int line = MOutput->cursorForPosition(position).blockNumber();
+    ShowCopyMenu(MOutput->cursorForPosition(position).blockNumber(), menu.get(),
+                 MOutput->viewport()->mapToGlobal(position));
+}
+
+void TCalcForm::ShowCopyMenu(int line, QMenu* menu, const QPoint& globalPosition) {
     if (!LineValue(line).isEmpty()) {
-        QAction* copy = new QAction(QStringLiteral("Copy &value"), menu.get());
+        QAction* copy = new QAction(QStringLiteral("Copy &value"), menu);
+        copy->setObjectName(QStringLiteral("CopyValue"));
         copy->setStatusTip(LineValue(line));
         connect(copy, &QAction::triggered, this, [this, line] { CopyLineValue(line); });
         menu->insertAction(menu->actions().value(0), copy);
         menu->insertSeparator(menu->actions().value(1));
+        menu->setActiveAction(copy);  // Enter copies at once
     }
-    menu->exec(MOutput->viewport()->mapToGlobal(position));
+    menu->exec(globalPosition);
+}
+
+int TCalcForm::CurrentLine() const {
+    return currentLine_;
+}
+
+void TCalcForm::MOutputCursorMoved() {
+    const int line = MOutput->textCursor().blockNumber();
+    if (line == currentLine_) return;
+    currentLine_ = line;
+    DrawCurrentLine();
+    // A screen reader reads the line that the caret moved to.
+    QAccessibleTextCursorEvent moved(MOutput, MOutput->textCursor().position());
+    QAccessible::updateAccessibility(&moved);
+}
+
+void TCalcForm::DrawCurrentLine() {
+    QList<QTextEdit::ExtraSelection> marks;
+    if (MOutput->hasFocus()) {
+        QTextEdit::ExtraSelection mark;
+        mark.cursor = QTextCursor(MOutput->document()->findBlockByNumber(currentLine_));
+        mark.format.setProperty(QTextFormat::FullWidthSelection, true);
+        mark.format.setBackground(MOutput->palette().color(QPalette::AlternateBase));
+        marks << mark;
+    }
+    MOutput->setExtraSelections(marks);
+}
+
+bool TCalcForm::MOutputKeyDown(QKeyEvent* key) {
+    const bool menuKey = key->key() == Qt::Key_Menu ||
+                         (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier);
+    if (menuKey) {
+        const std::unique_ptr<QMenu> menu(
+            MOutput->createStandardContextMenu(MOutput->cursorRect().center()));
+        ShowCopyMenu(currentLine_, menu.get(),
+                     MOutput->viewport()->mapToGlobal(MOutput->cursorRect().bottomLeft()));
+        return true;
+    }
+    // Ctrl+C copies the current line's value, unless text is selected.
+    if (key->matches(QKeySequence::Copy) && !MOutput->textCursor().hasSelection()) {
+        CopyLineValue(currentLine_);
+        return true;
+    }
+    return false;
 }
 
 void TCalcForm::LayOut(const std::vector<std::string>& lines) {
@@ -367,7 +592,14 @@ void TCalcForm::LayOut(const std::vector<std::string>& lines) {
     if (width != this->width()) setFixedWidth(width);
     MOutput->verticalScrollBar()->setValue(0);
     MOutput->horizontalScrollBar()->setValue(0);
-    MOutput->setPlainText(texts.join(u'\n'));
+    {
+        // New lines, the current one kept in place: no move to announce.
+        const QSignalBlocker blocker(MOutput);
+        MOutput->setPlainText(texts.join(u'\n'));
+        currentLine_ = std::clamp(currentLine_, 0, static_cast<int>(texts.size()) - 1);
+        MOutput->setTextCursor(QTextCursor(MOutput->document()->findBlockByNumber(currentLine_)));
+    }
+    DrawCurrentLine();
 
     const int k = std::max<int>(1, static_cast<int>(lines.size()));
     const int combo = CBStr->sizeHint().height();
@@ -441,14 +673,24 @@ bool TCalcForm::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
+    if (watched == MOutput &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        DrawCurrentLine();
+    if (watched == CBStr && event->type() == QEvent::FocusOut) HideCompletion();
+    if (watched == this && (event->type() == QEvent::Move || event->type() == QEvent::Hide ||
+                            event->type() == QEvent::WindowDeactivate))
+        HideCompletion();
     if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
-    if (FormKeyDown(key)) return true;
+    const bool fromInput = watched == CBStr;
+    if (FormKeyDown(key, fromInput)) return true;
+    if (watched == MOutput) return MOutputKeyDown(key);
+    if (fromInput && CompletionKeyDown(key)) return true;
     if (watched != CBStr && watched != CBStr->view()) return false;
     return CBStrKeyDown(key) || CBStrKeyPress(key);
 }
 
-bool TCalcForm::FormKeyDown(QKeyEvent* key) {
+bool TCalcForm::FormKeyDown(QKeyEvent* key, bool fromInput) {
     if (IsKey(key, Qt::Key_X, 'x') && (key->modifiers() & Qt::AltModifier)) {
         close();
         return true;
@@ -456,8 +698,23 @@ bool TCalcForm::FormKeyDown(QKeyEvent* key) {
     // What an Alt chord would type never reaches the input.
     if (IsAltCharacter(key)) return true;
     switch (key->key()) {
-        case Qt::Key_F1: help::show(this, tovak::HelpPage()); return true;
+        case Qt::Key_F1: {
+            // On a known name in the input: its entry.
+            const QLineEdit* edit = CBStr->lineEdit();
+            const std::string anchor =
+                fromInput ? tovak::HelpAnchorAt(CompletionBytes(edit->text()),
+                                                static_cast<size_t>(edit->cursorPosition()),
+                                                state_.Checked(MenuItem::Casesensitive))
+                          : std::string();
+            ShowHelp(QString::fromStdString(anchor), true);
+            return true;
+        }
         case Qt::Key_Escape:
+            if (CompletionList->isVisible()) {
+                CompletionList->hide();  // only the completion list closes
+                completionDismissed_ = true;
+                return true;
+            }
             if (ListDroppedDown()) {
                 CBStr->hidePopup();  // only the list closes
                 return true;
@@ -670,9 +927,29 @@ void TCalcForm::Exit1Click() {
 }
 
 void TCalcForm::Variables1Click() {
-    VarsFrm->move(pos());
+    ShowVariables(VariablesLines(), true);
+}
+
+QStringList TCalcForm::VariablesLines() const {
     QStringList lines;
     for (const std::string& line : tovak::VariablesListing(*calc_)) lines << FromAnsi(line);
+    return lines;
+}
+
+void TCalcForm::ShowVariables(const QStringList& lines, bool takeFocus) {
+    // Not modal: the input line keeps working (and its evaluations running)
+    // while the list is open; the list is the one of this opening.
     VarsFrm->SetLines(lines);
-    VarsFrm->exec();
+    if (!VarsFrm->isVisible()) {
+        // The main window's frame where the window manager has put it (pos()
+        // can still give the client area's place before the frame is known).
+        VarsFrm->move(windowHandle() ? windowHandle()->framePosition() : pos());
+        VarsFrm->setAttribute(Qt::WA_ShowWithoutActivating, !takeFocus);
+        VarsFrm->show();
+        VarsFrm->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    }
+    if (takeFocus) {
+        VarsFrm->raise();
+        VarsFrm->activateWindow();
+    }
 }

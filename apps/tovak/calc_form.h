@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <memory>
@@ -17,7 +18,9 @@
 #include <utility>
 #include <vector>
 
+#include "apps/tovak/completion.h"
 #include "apps/tovak/display_options.h"
+#include "apps/tovak/window_function_calls.h"
 
 class QAction;
 class QComboBox;
@@ -26,6 +29,10 @@ class QMenu;
 class QPlainTextEdit;
 class TVarsFrm;
 class calculator;
+namespace tovak {
+class CompletionList;
+class SignatureTip;
+}  // namespace tovak
 
 class TCalcForm : public QMainWindow {
     Q_OBJECT
@@ -58,11 +65,23 @@ class TCalcForm : public QMainWindow {
     QAction* N64;
     QAction* binwide64;
     TVarsFrm* VarsFrm;
+    // The check of the input line's context menu that turns the completion list
+    // and the signature line on and off (stored as "Completion").
+    QAction* Completion;
+    tovak::CompletionList* CompletionList;
+    tovak::SignatureTip* SignatureTip;
 
     // The value of a line of the pane (its rendering without the tag letters), as
     // its context menu copies it; empty for a line with none.
     QString LineValue(int line) const;
     void CopyLineValue(int line);
+    // The pane's current line: the one its keyboard caret stands on, which the
+    // arrows move, the menu key's copy menu and Ctrl+C take.
+    int CurrentLine() const;
+
+    // The program's one help window, at anchor (empty: where it stands); with
+    // takeFocus it comes to the front with the keyboard.
+    void ShowHelp(const QString& anchor, bool takeFocus);
 
     // Event handlers.
     void CBStrChange();
@@ -100,6 +119,11 @@ class TCalcForm : public QMainWindow {
     void Exit1Click();
     void Variables1Click();
     void MOutputContextPopup(const QPoint& position);
+    void MOutputCursorMoved();
+    void CompletionClick();
+    void CBStrContextPopup(const QPoint& position);
+    // Puts the list's row in place of the name at the caret.
+    void AcceptCompletion(int row);
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -114,9 +138,30 @@ class TCalcForm : public QMainWindow {
     void PlaceAt(QPoint origin);
     void FormShow();
     void FormClose();
-    bool FormKeyDown(QKeyEvent* key);
+    // fromInput: the key came to the input line (F1 looks at its caret).
+    bool FormKeyDown(QKeyEvent* key, bool fromInput);
     bool CBStrKeyDown(QKeyEvent* key);
     bool CBStrKeyPress(QKeyEvent* key);
+    bool MOutputKeyDown(QKeyEvent* key);
+    // Up, Down and Tab while the completion list is shown.
+    bool CompletionKeyDown(QKeyEvent* key);
+    // Shows, moves or hides the completion list and the signature line for the
+    // input's text and caret; without mayOpen a hidden list stays hidden.
+    void UpdateCompletion(bool mayOpen);
+    void HideCompletion();
+    // The global point below the input line at its column.
+    QPoint BelowInputAt(int column) const;
+    // An edit by the user: a paste becomes one line, then the refresh.
+    void CBStrEdited();
+    // The copy menu of line at globalPosition (above the pane's own items).
+    void ShowCopyMenu(int line, QMenu* menu, const QPoint& globalPosition);
+    // Marks the current line while the pane has the keyboard.
+    void DrawCurrentLine();
+    // Opens the windows that help(...) and vars(...) asked for during the refresh.
+    void OpenCalledWindows(const std::string& input);
+    void ShowVariables(const QStringList& lines, bool takeFocus);
+    // The listing of the variables as they are now.
+    QStringList VariablesLines() const;
     void AddToHistory();
 
     void BuildMenu();
@@ -150,5 +195,12 @@ class TCalcForm : public QMainWindow {
     tovak::DisplayState state_;
     long double lastResult_ = 0;
     std::vector<std::string> lineValues_;  // of the lines in the pane
+    int currentLine_ = 0;                  // in the pane, kept across refreshes
+    tovak::WindowFunctionCalls called_;    // during the refresh under way
+    QStringList calledListing_;            // what vars(...) listed
+    tovak::WindowFunctionWindows callWindows_;
+    std::unique_ptr<TVarsFrm> varsWindow_;                // VarsFrm
+    std::vector<tovak::CompletionCandidate> candidates_;  // the list's rows
+    bool completionDismissed_ = false;                    // by Esc, until the text changes
     std::array<QAction*, tovak::kMenuItemCount> items_{};
 };

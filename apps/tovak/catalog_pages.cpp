@@ -40,7 +40,8 @@ std::string HtmlRows(std::span<const builtin_info> entries, builtin_kind kind) {
     std::string rows;
     for (const builtin_info& b : entries) {
         if (b.kind != kind) continue;
-        rows += "<tr id=\"" + b.anchor + "\"><td class=\"c\">" + HtmlEscaped(b.signature) +
+        // The id sits on the cell: the help browser scrolls only to anchors on text.
+        rows += R"(<tr><td class="c" id=")" + b.anchor + R"(">)" + HtmlEscaped(b.signature) +
                 "</td><td>" + HtmlEscaped(b.description) + "</td></tr>\n";
     }
     return rows;

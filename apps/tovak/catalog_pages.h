@@ -11,9 +11,9 @@
 
 namespace tovak {
 
-// HTML table rows, one per entry in catalog order, each row carrying the entry's
-// anchor as its id so that the help can be opened at it:
-//   <tr id="fn-atan2"><td class="c">atan2(y, x)</td><td>angle of ...</td></tr>
+// HTML table rows, one per entry in catalog order, the first cell carrying the
+// entry's anchor as its id so that the help can be opened at it:
+//   <tr><td class="c" id="fn-atan2">atan2(y, x)</td><td>angle of ...</td></tr>
 std::string HtmlBuiltinFunctionRows();
 std::string HtmlPredefinedVariableRows();
 std::string HtmlWindowFunctionRows();

@@ -178,12 +178,12 @@ std::optional<EnclosingCall> CallEnclosing(std::string_view text, size_t caret) 
             default: break;
         }
     });
-    for (auto f = frames.rbegin(); f != frames.rend(); ++f) {
-        if (!f->name) continue;
-        return EnclosingCall{std::string(text.substr(f->name->start, f->name->length)),
-                             f->name->start, f->commas};
-    }
-    return std::nullopt;
+    // The innermost frame that is a call; plain groups inside it do not count.
+    const auto call =
+        std::find_if(frames.rbegin(), frames.rend(), [](const Frame& f) { return f.name; });
+    if (call == frames.rend()) return std::nullopt;
+    return EnclosingCall{std::string(text.substr(call->name->start, call->name->length)),
+                         call->name->start, call->commas};
 }
 
 std::optional<TextSpan> SignatureArgument(std::string_view signature, size_t index) {

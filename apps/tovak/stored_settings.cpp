@@ -18,6 +18,7 @@ const QString kOpacity = QStringLiteral("Opacity");
 const QString kBinWide = QStringLiteral("BinWide");
 const QString kOptions = QStringLiteral("Options");
 const QString kInput = QStringLiteral("Str");
+const QString kCompletion = QStringLiteral("Completion");
 
 QString HistoryValueName(int i) {
     return QString::fromStdString(text_printf("HIST%02d", i));
@@ -47,6 +48,7 @@ StoredSettings LoadSettings(settings::registry& registry) {
         s.history << entry;
     }
     s.input = TrimmedEntry(registry.read_string(kInput));
+    s.completion = registry.read_integer(kCompletion).value_or(1) != 0;
     registry.close_key();
     return s;
 }
@@ -61,6 +63,7 @@ bool SaveSettings(const StoredSettings& s, settings::registry& registry) {
     registry.write_integer(kOpacity, s.opacityLevel);
     registry.write_integer(kBinWide, s.binWide);
     registry.write_integer(kOptions, static_cast<int>(s.options));
+    registry.write_integer(kCompletion, s.completion ? 1 : 0);
     return registry.close_key();
 }
 

@@ -8,6 +8,7 @@
 //   "Options"          the display options word
 //   "HIST00".."HIST29" the history, top entry first, then empty strings
 //   "Str"              the input text
+//   "Completion"       1: the input line offers names and signatures, 0: not
 #pragma once
 
 #include <QString>
@@ -31,6 +32,7 @@ struct StoredSettings {
     uint32_t options = kDefaultOptions;
     QStringList history;  // in list order
     QString input;
+    bool completion = true;
 };
 
 // The number of history entries kept.
@@ -40,12 +42,13 @@ constexpr int kStoredHistoryEntries = 30;
 // key is missing or any of them is missing or not an integer, all five keep their
 // defaults. Opacity is brought into 20..255 and BinWide into 1..64. The history is
 // HIST00, HIST01, ... trimmed, up to the first that is empty (or blank); "Str"
-// gives the input, trimmed.
+// gives the input, trimmed. "Completion" counts on its own: 0 turns completion
+// off, anything else or nothing leaves it on.
 StoredSettings LoadSettings(settings::registry& registry);
 
 // Writes settings into registry, creating the key: the first 30 history entries and
 // empty strings after them (so a shorter list erases an older tail), "Str" as it
-// is, then "Top", "Left", "Opacity", "BinWide" and "Options". False when the key
+// is, then "Top", "Left", "Opacity", "BinWide", "Options" and "Completion". False when the key
 // cannot be opened for writing or the values cannot be stored.
 bool SaveSettings(const StoredSettings& settings, settings::registry& registry);
 

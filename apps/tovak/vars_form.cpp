@@ -5,7 +5,6 @@
 #include <QVBoxLayout>
 
 #include "apps/tovak/window_font.h"
-#include "platform/help_window.h"
 
 namespace {
 
@@ -15,12 +14,11 @@ constexpr int kMemoFontPixels = 17;
 
 }  // namespace
 
-TVarsFrm::TVarsFrm(QString helpFile, QWidget* parent)
+TVarsFrm::TVarsFrm(QWidget* parent)
     // A dialog border with only the close box.
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      VarsMemo(new QPlainTextEdit(this)),
-      helpFile_(std::move(helpFile)) {
+      VarsMemo(new QPlainTextEdit(this)) {
     setObjectName(QStringLiteral("VarsFrm"));
     setWindowTitle(QStringLiteral("Vars"));
     VarsMemo->setObjectName(QStringLiteral("VarsMemo"));
@@ -51,10 +49,7 @@ bool TVarsFrm::eventFilter(QObject* watched, QEvent* event) {
 bool TVarsFrm::FormKeyDown(QKeyEvent* key) {
     switch (key->key()) {
         case Qt::Key_Escape: close(); return true;
-        case Qt::Key_F1:
-            // A window of this dialog's own: the modal dialog blocks every other.
-            help::show(this, helpFile_);
-            return true;
+        case Qt::Key_F1: emit helpRequested(); return true;
         default: return false;
     }
 }

@@ -21,6 +21,7 @@
 
 #include "apps/tovak/application_setup.h"
 #include "apps/tovak/calc_form.h"
+#include "apps/tovak/completion_popup.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ Window& SharedWindow() {
 // The offscreen platform cannot pass size hints on and says so at every resize.
 void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (message.contains(QStringLiteral("propagateSizeHints"))) return;
+    if (message.contains(QStringLiteral("does not support raise()"))) return;
     qt_message_output(type, context, message);
 }
 
@@ -101,8 +103,10 @@ void Report(benchmark::State& state, const std::vector<Sample>& samples) {
     std::sort(wall.begin(), wall.end());
     std::sort(processor.begin(), processor.end());
     state.counters["median_us"] = wall[wall.size() / 2] * 1e6;
+    state.counters["p95_us"] = wall[wall.size() * 95 / 100] * 1e6;
     state.counters["worst_us"] = wall.back() * 1e6;
     state.counters["median_cpu_us"] = processor[processor.size() / 2] * 1e6;
+    state.counters["p95_cpu_us"] = processor[processor.size() * 95 / 100] * 1e6;
     state.counters["worst_cpu_us"] = processor.back() * 1e6;
 }
 
@@ -152,6 +156,36 @@ void TypeLast(benchmark::State& state, const std::string& text) {
     Report(state, samples);
 }
 
+// With the completion list open: the name's last letter typed and taken back,
+// over and over; only the letter is timed, and the list stays open throughout.
+void TypeInOpenList(benchmark::State& state, const std::string& before, char last) {
+    TCalcForm& form = SharedWindow().form;
+    SetInput(form, before.substr(0, before.size() - 1));
+    Keystroke(form, before.back());  // opens the list
+    const auto takeBack = [&form] {
+        QTest::keyClick(form.CBStr, Qt::Key_Backspace);
+        QCoreApplication::sendPostedEvents();
+    };
+    for (int round = 0; round < kWarmUpRounds; ++round) {
+        Keystroke(form, last);
+        takeBack();
+    }
+    std::vector<Sample> samples;
+    for (auto _ : state) {
+        const Sample sample = Keystroke(form, last);
+        state.SetIterationTime(sample.wall);
+        samples.push_back(sample);
+        if (!form.CompletionList->isVisible()) {
+            state.SkipWithError("the completion list closed");
+            break;
+        }
+        state.PauseTiming();
+        takeBack();
+        state.ResumeTiming();
+    }
+    if (!samples.empty()) Report(state, samples);
+}
+
 std::string SumOf200Characters() {
     std::string sum = "1";
     for (int n = 2; sum.size() < 200; ++n) (sum += '+') += std::to_string(n);
@@ -175,10 +209,23 @@ void BM_Keystroke_Sum200(benchmark::State& state) {
 void BM_Keystroke_Last_Of_4095(benchmark::State& state) {
     TypeLast(state, LongInput());
 }
+// "2*a" then "t": the list of the names starting with "a", then with "at".
+void BM_Keystroke_List_Open(benchmark::State& state) {
+    TypeInOpenList(state, "2*a", 't');
+}
+void BM_Keystroke_List_Open_Of_4095(benchmark::State& state) {
+    const std::string text = LongInput().substr(0, 4092) + "+a";
+    TypeInOpenList(state, text, 't');
+}
 
 BENCHMARK(BM_Keystroke_4k7)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
 BENCHMARK(BM_Keystroke_Sum200)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
 BENCHMARK(BM_Keystroke_Last_Of_4095)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(500);
+BENCHMARK(BM_Keystroke_List_Open)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1000);
+BENCHMARK(BM_Keystroke_List_Open_Of_4095)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(500);

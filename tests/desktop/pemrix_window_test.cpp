@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QImage>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -213,6 +214,93 @@ TEST_F(PemrixWindow, StopSignalsSaveWhatWasTyped) {
         EXPECT_NE(ini.find("[REC_FIND]\nText=\xEF\xBB\xBF" + pattern + "\n"), std::string::npos)
             << ini;
     }
+}
+
+// The shades of the matches after the first, by turns, and the mark of the
+// read-back's piece under the pointer.
+const QColor kMatchShades[] = {QColor(0xffecb3), QColor(0xd1c4e9)};
+const QColor kPointed(0xffcc80);
+
+// The runs of marked pixels along row y: each change from one mark colour to
+// another, or from none to one, starts a run.
+int MarkedRuns(const QImage& image, int y, const std::vector<QColor>& colours) {
+    // The letters drawn over a mark neither end it nor start another: only a
+    // change of mark or the box's white between marks does.
+    const QColor unmarked(Qt::white);
+    int runs = 0;
+    int previous = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        const QColor pixel = image.pixelColor(x, y);
+        const auto found = std::find(colours.begin(), colours.end(), pixel);
+        if (found == colours.end()) {
+            if (pixel == unmarked) previous = -1;
+            continue;
+        }
+        const int mark = static_cast<int>(found - colours.begin());
+        if (mark != previous) ++runs;
+        previous = mark;
+    }
+    return runs;
+}
+
+// The panel's two views, every match marked in the source box, a piece of the
+// read-back marked in the pattern box while the pointer is on it, and the
+// panel's state after a restart.
+TEST_F(PemrixWindow, PanelShowsEveryMatchAndReadsThePatternBack) {
+    MovePointer(display(), 0, 0);  // clear of the window
+    XWindow window = StartPemrix();
+    ASSERT_NE(window, 0u) << run().StandardError();
+    TypeText(display(), "ab ab ab ab ab");
+    PressKeysym(display(), XK_Tab);
+    TypeText(display(), "ab");
+    ASSERT_TRUE(WaitUntil([&] {
+        return AreaOf(Screenshot(display(), window), kMatchShades[1]).pixels > 0;
+    })) << "the later matches are not marked";
+    const int heightWithoutPanel = ClientRect(display(), window).height;
+
+    PressKeysym(display(), XK_F2);  // the panel, on its first view: Matches
+    ASSERT_TRUE(WaitUntil([&] {
+        return ClientRect(display(), window).height > heightWithoutPanel + 50;
+    })) << "no panel";
+    const QImage matches = Shot(window, "pemrix-desktop-panel-matches.png");
+    // Along the middle of the source box's first mark: five matches, five runs.
+    const Area first = AreaOf(matches, kGroupColours[0]);
+    ASSERT_GT(first.pixels, 0);
+    // The first match's colour stands in the source box and, lower, in the
+    // "&:" caption: the topmost row of it is in the box, above the letters.
+    const int sourceRow = first.box.top() + 1;
+    EXPECT_EQ(MarkedRuns(matches, sourceRow, {kGroupColours[0], kMatchShades[0], kMatchShades[1]}),
+              5);
+
+    // The Explanation view: with the caret in the pattern nothing is pointed at;
+    // the pointer over the list's lines marks a piece in the pattern box.
+    PressKeysym(display(), XK_2, {XK_Control_L});
+    const Rect client = ClientRect(display(), window);
+    EXPECT_EQ(AreaOf(Shot(window, "pemrix-desktop-panel-explanation.png"), kPointed).pixels, 0);
+    Area pointed;
+    for (int y = client.height - 10; y > client.height / 2 && pointed.pixels == 0; y -= 6) {
+        MovePointer(display(), client.x + client.width / 3, client.y + y);
+        WaitUntil(
+            [&] {
+                pointed = AreaOf(Screenshot(display(), window), kPointed);
+                return pointed.pixels > 0;
+            },
+            200ms);
+    }
+    EXPECT_GT(pointed.pixels, 20) << "no piece marked under the pointer";
+    EXPECT_LT(pointed.box.bottom(), client.height / 2) << "not in the pattern box";
+    Shot(window, "pemrix-desktop-panel-pointed.png");
+    ASSERT_TRUE(ClosePemrix(window));
+    EXPECT_NE(IniText().find("Panel=1\nPanelView=Explanation\n"), std::string::npos) << IniText();
+
+    // The next start shows the panel on the same view.
+    window = StartPemrix();
+    ASSERT_NE(window, 0u) << run().StandardError();
+    EXPECT_TRUE(
+        WaitUntil([&] { return ClientRect(display(), window).height > heightWithoutPanel + 50; }));
+    Shot(window, "pemrix-desktop-panel-restarted.png");
+    ASSERT_TRUE(ClosePemrix(window));
+    EXPECT_NE(IniText().find("Panel=1\nPanelView=Explanation\n"), std::string::npos) << IniText();
 }
 
 }  // namespace

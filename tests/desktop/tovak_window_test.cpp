@@ -157,7 +157,7 @@ TEST_F(TovakWindow, VariablesWindowIsAFixedDialogWithHelpOnF1) {
         return !IsMainTitle(title) && title != "Vars";
     });
     ASSERT_NE(help, 0u) << "F1 in the variables window opens the help";
-    // The help takes keys while the modal window is open: Esc closes it.
+    // The help takes keys while the variables window is open: Esc closes it.
     ASSERT_TRUE(Activate(display(), help));
     PressKeysym(display(), XK_Escape);
     EXPECT_TRUE(WaitUntil([&] { return WindowsOf(display(), run().pid()).size() == 2; }));
@@ -211,7 +211,7 @@ TEST_F(TovakWindow, StopSignalsCloseTheWindowAndSaveTheHistory) {
         EXPECT_EQ(Stored("HIST00"), input);
         EXPECT_EQ(Stored("Str"), input);
     }
-    // With the modal variables window open, too.
+    // With the variables window open, too.
     const XWindow window = StartTovak();
     ASSERT_NE(window, 0u) << run().StandardError();
     TypeText(display(), "vars(0)");
@@ -230,6 +230,180 @@ TEST_F(TovakWindow, BinaryWidthBelowOneIsStoredAsOne) {
     ASSERT_TRUE(TitleBecomes(window, "Calc: binwide(-5)"));
     CloseAndWait(window);
     EXPECT_EQ(Stored("BinWide"), "1");
+}
+
+bool IsHelpTitle(const std::string& title) {
+    return !IsMainTitle(title) && title != "Vars";
+}
+
+// The completion list under the input while a name is typed; Tab takes its row.
+TEST_F(TovakWindow, CompletionListTabAndTheHistoryKeys) {
+    const XWindow window = StartTovak();
+    ASSERT_NE(window, 0u) << run().StandardError();
+    const Rect main = ClientRect(display(), window);
+    TypeText(display(), "at");
+    const XWindow list = WaitForPopup(display(), run().pid());
+    ASSERT_NE(list, 0u) << "typing at shows the list";
+    const Rect shown = ClientRect(display(), list);
+    EXPECT_GT(shown.y, main.y) << "below the input line";
+    EXPECT_LT(shown.y, main.y + main.height);
+    EXPECT_EQ(ActiveWindow(display()), window) << "the keyboard stays in the input";
+    EXPECT_EQ(Title(display(), window), "Calc: at");
+
+    PressKeysym(display(), XK_Tab);
+    EXPECT_TRUE(TitleBecomes(window, "Calc: atan(")) << Title(display(), window);
+    // The signature line follows the caret into the call's arguments.
+    EXPECT_NE(WaitForPopup(display(), run().pid(),
+                           [](const std::string& title) { return title == "atan([x])"; }),
+              0u);
+    TypeText(display(), "1)");
+    EXPECT_TRUE(TitleBecomes(window, "Calc: atan(1)"));
+    EXPECT_TRUE(WaitUntil([&] { return PopupsOf(display(), run().pid()).empty(); }));
+
+    // With no list open, Up and Down walk the history.
+    PressKeysym(display(), XK_Next);  // stores atan(1)
+    for (int i = 0; i < 7; ++i) PressKeysym(display(), XK_BackSpace);
+    TypeText(display(), "5");
+    ASSERT_TRUE(TitleBecomes(window, "Calc: 5"));
+    PressKeysym(display(), XK_Down);
+    EXPECT_TRUE(TitleBecomes(window, "Calc: atan(1)")) << Title(display(), window);
+    PressKeysym(display(), XK_Up);
+    EXPECT_TRUE(TitleBecomes(window, "Calc: 5")) << Title(display(), window);
+}
+
+TEST_F(TovakWindow, SignatureLineMarksTheArgumentWhileTyping) {
+    const XWindow window = StartTovak();
+    ASSERT_NE(window, 0u) << run().StandardError();
+    TypeText(display(), "atan2(");
+    EXPECT_NE(WaitForPopup(display(), run().pid(),
+                           [](const std::string& title) { return title == "atan2([y], x)"; }),
+              0u);
+    TypeText(display(), "1, ");
+    ASSERT_TRUE(TitleBecomes(window, "Calc: atan2(1, "));
+    const XWindow tip = WaitForPopup(
+        display(), run().pid(), [](const std::string& title) { return title == "atan2(y, [x])"; });
+    ASSERT_NE(tip, 0u);
+    EXPECT_EQ(ActiveWindow(display()), window);
+    // Esc closes a list, never the tip: with none open it closes the window.
+    PressKeysym(display(), XK_Escape);
+    EXPECT_EQ(run().WaitForExit(std::chrono::seconds(10)), 0);
+}
+
+TEST_F(TovakWindow, F1OnANameOpensTheHelpWithTheKeyboard) {
+    const XWindow window = StartTovak();
+    ASSERT_NE(window, 0u) << run().StandardError();
+    TypeText(display(), "swg(10)");
+    ASSERT_TRUE(TitleBecomes(window, "Calc: swg(10)"));
+    PressKeysym(display(), XK_Home);
+    PressKeysym(display(), XK_Right);
+    PressKeysym(display(), XK_F1);
+    const XWindow help = WaitForWindow(display(), run().pid(), IsHelpTitle);
+    ASSERT_NE(help, 0u);
+    EXPECT_TRUE(WaitUntil([&] { return ActiveWindow(display()) == help; }));
+    // A second F1 brings the same window back: one help window for the program.
+    ASSERT_TRUE(Activate(display(), window));
+    PressKeysym(display(), XK_F1);
+    EXPECT_TRUE(WaitUntil([&] { return ActiveWindow(display()) == help; }));
+    EXPECT_EQ(WindowsOf(display(), run().pid()).size(), 2u);
+}
+
+TEST_F(TovakWindow, TwoLinePasteBecomesOneLine) {
+    const XWindow window = StartTovak();
+    ASSERT_NE(window, 0u) << run().StandardError();
+    TypeText(display(), "2*");
+    ASSERT_TRUE(TitleBecomes(window, "Calc: 2*"));
+    const bool pasted = PasteFromClipboard(
+        display(), "(1+\n2)\n", [&] { PressKeysym(display(), XK_v, {XK_Control_L}); },
+        [&] { return Title(display(), window) != "Calc: 2*"; });
+    ASSERT_TRUE(pasted);
+    EXPECT_EQ(Title(display(), window), "Calc: 2*(1+ 2)");
+    TypeText(display(), "+1");  // the caret stands after what was pasted
+    EXPECT_TRUE(TitleBecomes(window, "Calc: 2*(1+ 2)+1")) << Title(display(), window);
+}
+
+TEST_F(TovakWindow, HelpCallTypedAtSpeedLeavesTheKeyboardInTheInput) {
+    const XWindow window = StartTovak();
+    ASSERT_NE(window, 0u) << run().StandardError();
+    TypeText(display(), "help(0)+12");
+    EXPECT_TRUE(TitleBecomes(window, "Calc: help(0)+12")) << Title(display(), window);
+    const XWindow help = WaitForWindow(display(), run().pid(), IsHelpTitle);
+    ASSERT_NE(help, 0u) << "the call opens the help";
+    EXPECT_EQ(ActiveWindow(display()), window);
+    TypeText(display(), "3");
+    EXPECT_TRUE(TitleBecomes(window, "Calc: help(0)+123"));
+    EXPECT_EQ(WindowsOf(display(), run().pid()).size(), 2u);
+}
+
+TEST_F(TovakWindow, CopyMenuAndCtrlCFromTheKeyboard) {
+    const XWindow window = StartTovak();
+    ASSERT_NE(window, 0u) << run().StandardError();
+    TypeText(display(), "0x41");
+    ASSERT_TRUE(TitleBecomes(window, "Calc: 0x41"));
+    PressKeysym(display(), XK_Tab);  // no list open: on to the pane
+    PressKeysym(display(), XK_Down);
+    // The second line: 65 as the engineering line writes it.
+    PressKeysym(display(), XK_Menu);
+    ASSERT_NE(WaitForPopup(display(), run().pid()), 0u) << "the menu key opens the copy menu";
+    PressKeysym(display(), XK_Return);
+    EXPECT_TRUE(WaitUntil([&] { return PopupsOf(display(), run().pid()).empty(); }));
+    const std::optional<std::string> copied = ClipboardText(display());
+    ASSERT_TRUE(copied.has_value());
+    EXPECT_NE(copied->find("65"), std::string::npos) << *copied;
+
+    PressKeysym(display(), XK_F10, {XK_Shift_L});
+    ASSERT_NE(WaitForPopup(display(), run().pid()), 0u) << "Shift+F10 opens it too";
+    PressKeysym(display(), XK_Escape);
+    EXPECT_TRUE(WaitUntil([&] { return PopupsOf(display(), run().pid()).empty(); }));
+    EXPECT_EQ(run().WaitForExit(std::chrono::milliseconds(0)), std::nullopt)
+        << "Esc closed the menu only";
+
+    // Nobody owns the clipboard; Ctrl+C puts the same line's value there.
+    PasteFromClipboard(
+        display(), "", [] {}, [] { return true; });
+    ASSERT_EQ(ClipboardText(display()), std::nullopt);
+    PressKeysym(display(), XK_c, {XK_Control_L});
+    EXPECT_TRUE(WaitUntil([&] { return ClipboardText(display()) == copied; }));
+}
+
+TEST_F(TovakWindow, VariablesWindowIsADialogThatOpensAtOnePlace) {
+    const XWindow window = StartTovak();
+    ASSERT_NE(window, 0u) << run().StandardError();
+    std::optional<Rect> place;
+    for (int opening = 1; opening <= 4; ++opening) {
+        SCOPED_TRACE(opening);
+        TypeText(display(), "vars(" + std::to_string(opening) + ")");
+        const XWindow vars = WaitForWindow(
+            display(), run().pid(), [](const std::string& title) { return title == "Vars"; });
+        ASSERT_NE(vars, 0u);
+        const std::vector<std::string> types = WindowTypes(display(), vars);
+        ASSERT_FALSE(types.empty());
+        EXPECT_EQ(types.front(), "_NET_WM_WINDOW_TYPE_DIALOG");
+        EXPECT_EQ(ActiveWindow(display()), window) << "typed: the input keeps the keyboard";
+        EXPECT_TRUE(WaitUntil([&] { return FrameRect(display(), vars).width > 0; }));
+        const Rect frame = FrameRect(display(), vars);
+        if (!place) place = frame;
+        EXPECT_EQ(frame, *place);
+        RequestClose(display(), vars);
+        ASSERT_TRUE(WaitUntil([&] { return WindowsOf(display(), run().pid()).size() == 1; }));
+        for (int i = 0; i < 7; ++i) PressKeysym(display(), XK_BackSpace);
+        ASSERT_TRUE(TitleBecomes(window, "Calc: "));
+    }
+    // At the main window's place.
+    const Rect main = FrameRect(display(), window);
+    EXPECT_EQ(place->x, main.x);
+    EXPECT_EQ(place->y, main.y);
+
+    // Minimizing it, if the window manager offers that at all, leaves the main
+    // window alone.
+    TypeText(display(), "vars(9)");
+    const XWindow vars = WaitForWindow(display(), run().pid(),
+                                       [](const std::string& title) { return title == "Vars"; });
+    ASSERT_NE(vars, 0u);
+    RequestMinimize(display(), vars);
+    WaitUntil([&] { return IsMinimized(display(), vars); }, 1s);
+    EXPECT_FALSE(IsMinimized(display(), window));
+    TypeText(display(), "+1");
+    EXPECT_TRUE(TitleBecomes(window, "Calc: vars(9)+1"));
 }
 
 }  // namespace

@@ -209,6 +209,141 @@ XWindow WaitForWindow(Display* display, pid_t pid,
     return found;
 }
 
+std::vector<XWindow> PopupsOf(Display* display, pid_t pid) {
+    XSync(display, False);
+    XWindow root = 0, parent = 0;
+    XWindow* children = nullptr;
+    unsigned int count = 0;
+    std::vector<XWindow> popups;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return popups;
+    for (unsigned int i = 0; i < count; ++i) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display, children[i], &attributes)) continue;
+        if (!attributes.override_redirect || attributes.map_state != IsViewable) continue;
+        const auto owner = LongProperty(display, children[i], "_NET_WM_PID", XA_CARDINAL);
+        if (owner.size() == 1 && static_cast<pid_t>(owner[0]) == pid) popups.push_back(children[i]);
+    }
+    if (children) XFree(children);
+    return popups;
+}
+
+XWindow WaitForPopup(Display* display, pid_t pid,
+                     const std::function<bool(const std::string&)>& accept,
+                     std::chrono::milliseconds timeout) {
+    XWindow found = 0;
+    WaitUntil(
+        [&] {
+            for (XWindow window : PopupsOf(display, pid))
+                if (!accept || accept(Title(display, window))) return (found = window) != 0;
+            return false;
+        },
+        timeout);
+    return found;
+}
+
+std::vector<std::string> WindowTypes(Display* display, XWindow window) {
+    std::vector<std::string> names;
+    for (unsigned long atom : LongProperty(display, window, "_NET_WM_WINDOW_TYPE", XA_ATOM)) {
+        char* name = XGetAtomName(display, atom);
+        if (name) {
+            names.emplace_back(name);
+            XFree(name);
+        }
+    }
+    return names;
+}
+
+namespace {
+
+// Answers one request for the clipboard that the test owns with text.
+void AnswerSelectionRequest(Display* display, const XSelectionRequestEvent& request,
+                            const std::string& text) {
+    const Atom targets = AtomNamed(display, "TARGETS");
+    const std::vector<Atom> texts = {
+        AtomNamed(display, "UTF8_STRING"), XA_STRING, AtomNamed(display, "TEXT"),
+        AtomNamed(display, "text/plain;charset=utf-8"), AtomNamed(display, "text/plain")};
+    // Obsolete requestors name no property: the target names it.
+    const Atom property = request.property ? request.property : request.target;
+    XEvent reply{};
+    reply.xselection.type = SelectionNotify;
+    reply.xselection.requestor = request.requestor;
+    reply.xselection.selection = request.selection;
+    reply.xselection.target = request.target;
+    reply.xselection.time = request.time;
+    reply.xselection.property = property;
+    if (request.target == targets) {
+        std::vector<long> offered = {static_cast<long>(targets)};
+        for (Atom atom : texts) offered.push_back(static_cast<long>(atom));
+        XChangeProperty(display, request.requestor, property, XA_ATOM, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(offered.data()),
+                        static_cast<int>(offered.size()));
+    } else if (std::find(texts.begin(), texts.end(), request.target) != texts.end()) {
+        XChangeProperty(display, request.requestor, property, request.target, 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(text.data()),
+                        static_cast<int>(text.size()));
+    } else {
+        reply.xselection.property = 0;  // None: not offered
+    }
+    XSendEvent(display, request.requestor, False, NoEventMask, &reply);
+    XFlush(display);
+}
+
+}  // namespace
+
+bool PasteFromClipboard(Display* display, const std::string& utf8,
+                        const std::function<void()>& paste, const std::function<bool()>& done,
+                        std::chrono::milliseconds timeout) {
+    const Atom clipboard = AtomNamed(display, "CLIPBOARD");
+    const XWindow owner =
+        XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+    XSetSelectionOwner(display, clipboard, owner, CurrentTime);
+    XSync(display, False);
+    paste();
+    const auto deadline = Clock::now() + timeout;
+    bool finished = false;
+    while (!(finished = done()) && Clock::now() < deadline) {
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == SelectionRequest && event.xselectionrequest.owner == owner)
+                AnswerSelectionRequest(display, event.xselectionrequest, utf8);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    XSetSelectionOwner(display, clipboard, 0, CurrentTime);
+    XDestroyWindow(display, owner);
+    XSync(display, False);
+    return finished;
+}
+
+std::optional<std::string> ClipboardText(Display* display, std::chrono::milliseconds timeout) {
+    const Atom clipboard = AtomNamed(display, "CLIPBOARD");
+    if (!XGetSelectionOwner(display, clipboard)) return std::nullopt;
+    const Atom utf8 = AtomNamed(display, "UTF8_STRING");
+    const Atom property = AtomNamed(display, "TOVAK_TEST_CLIPBOARD");
+    const XWindow requestor =
+        XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+    XConvertSelection(display, clipboard, utf8, property, requestor, CurrentTime);
+    XFlush(display);
+    std::optional<std::string> text;
+    const auto deadline = Clock::now() + timeout;
+    bool answered = false;
+    while (!answered && Clock::now() < deadline) {
+        XEvent event;
+        if (XCheckTypedWindowEvent(display, requestor, SelectionNotify, &event)) {
+            answered = true;
+            if (event.xselection.property)
+                text = TextProperty(display, requestor, "TOVAK_TEST_CLIPBOARD", AnyPropertyType);
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    XDestroyWindow(display, requestor);
+    XSync(display, False);
+    return text;
+}
+
 std::string Title(Display* display, XWindow window) {
     const std::string title =
         TextProperty(display, window, "_NET_WM_NAME", AtomNamed(display, "UTF8_STRING"));
@@ -274,6 +409,17 @@ Rect FrameRect(Display* display, XWindow window) {
     return Rect{rect.x - left, rect.y - top, rect.width + left + right, rect.height + top + bottom};
 }
 
+void RequestMinimize(Display* display, XWindow window) {
+    SendToWindowManager(display, window, "WM_CHANGE_STATE", {IconicState});
+}
+
+bool IsMinimized(Display* display, XWindow window) {
+    XSync(display, False);
+    const Atom wmState = AtomNamed(display, "WM_STATE");
+    const auto state = LongProperty(display, window, "WM_STATE", wmState);
+    return !state.empty() && state[0] == IconicState;
+}
+
 XWindow ActiveWindow(Display* display) {
     XSync(display, False);
     const auto active =
@@ -329,6 +475,11 @@ void PressKeysym(Display* display, XKeySym keysym, const std::vector<XKeySym>& m
 void TypeText(Display* display, const std::string& utf8) {
     for (size_t i = 0; i < utf8.size();)
         PressKeysym(display, KeysymOfCodePoint(NextCodePoint(utf8, i)));
+}
+
+void MovePointer(Display* display, int x, int y) {
+    XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
+    XSync(display, False);
 }
 
 QImage Screenshot(Display* display, XWindow window) {

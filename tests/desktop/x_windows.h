@@ -35,6 +35,28 @@ XWindow WaitForWindow(Display* display, pid_t pid,
                       const std::function<bool(const std::string&)>& accept = {},
                       std::chrono::milliseconds timeout = 10s);
 
+// The mapped windows of process pid that the window manager does not manage:
+// tooltips, popup menus and lists (override-redirect windows).
+std::vector<XWindow> PopupsOf(Display* display, pid_t pid);
+// The first popup of pid whose title satisfies accept (any when accept is empty),
+// waiting up to timeout; 0 when none shows.
+XWindow WaitForPopup(Display* display, pid_t pid,
+                     const std::function<bool(const std::string&)>& accept = {},
+                     std::chrono::milliseconds timeout = 5s);
+
+// _NET_WM_WINDOW_TYPE: the atom names the window asks to be treated as.
+std::vector<std::string> WindowTypes(Display* display, XWindow window);
+
+// Owns the clipboard with utf8 text, calls paste (which makes a program ask for
+// it), and answers the program's requests until done holds or timeout passes;
+// returns done's last value. The clipboard is given up at the end.
+bool PasteFromClipboard(Display* display, const std::string& utf8,
+                        const std::function<void()>& paste, const std::function<bool()>& done,
+                        std::chrono::milliseconds timeout = 5s);
+// The clipboard's text (UTF-8) as its owner gives it; nullopt when there is no
+// owner or it gives no text within timeout.
+std::optional<std::string> ClipboardText(Display* display, std::chrono::milliseconds timeout = 5s);
+
 // The UTF-8 title the window manager shows (_NET_WM_NAME, else WM_NAME).
 std::string Title(Display* display, XWindow window);
 // WM_CLASS: instance and class name.
@@ -69,6 +91,12 @@ Rect ClientRect(Display* display, XWindow window);
 // The client area with the window manager's frame around it (_NET_FRAME_EXTENTS).
 Rect FrameRect(Display* display, XWindow window);
 
+// Asks the window manager to minimize window, as its minimize button or a
+// pager does (ICCCM WM_CHANGE_STATE).
+void RequestMinimize(Display* display, XWindow window);
+// Whether the window is minimized (its WM_STATE is iconic).
+bool IsMinimized(Display* display, XWindow window);
+
 // The window that has the input focus according to the window manager.
 XWindow ActiveWindow(Display* display);
 // Asks the window manager to activate window, and waits until it is active.
@@ -88,6 +116,9 @@ void PressKeysym(Display* display, XKeySym keysym, const std::vector<XKeySym>& m
 // Types UTF-8 text key by key; characters that no key of the layout produces are
 // typed through a spare key code mapped to them for the moment.
 void TypeText(Display* display, const std::string& utf8);
+
+// Moves the pointer to x,y of the root window, as the mouse does.
+void MovePointer(Display* display, int x, int y);
 
 // The window's pixels as the server shows them (its frame excluded).
 QImage Screenshot(Display* display, XWindow window);

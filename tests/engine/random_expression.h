@@ -98,9 +98,9 @@ inline constexpr std::string_view kOtherLiterals[] = {
 
 // Scale letters, binary sizes and what else may follow the digits of a number.
 inline constexpr std::string_view kNumberTails[] = {
-    "k",  "K",  "M",  "G", "T", "P", "E", "Z",  "Y",   "h",  "D",  "da", "d",  "c", "m",
-    "u",  "n",  "p",  "f", "a", "z", "y", "R",  "KB",  "MB", "EB", "YB", "\"", "`", "'",
-    ":h", ":m", ":s", ":", "%", "%", "%", "e5", "E-2", ".",  "x",  "B",  "_",  "@",
+    "k", "K", "M",  "G",  "T",  "P", "E", "Z",  "Y",   "h",  "D",  "da", "d",  "c",
+    "m", "u", "n",  "p",  "f",  "a", "z", "y",  "R",   "KB", "MB", "EB", "YB", "\"",
+    "`", "'", ":h", ":m", ":s", ":", "%", "e5", "E-2", ".",  "x",  "B",  "_",  "@",
 };
 
 // Binary operators in every spelling, the short way's "+", "-" and "*" more
@@ -244,7 +244,9 @@ class maker {
             for (unsigned i = 0, n = below(4); i < n; ++i)
                 out += static_cast<char>('0' + below(10));
         }
-        if (one_in(3)) {
+        if (one_in(6)) {
+            out += '%';  // a share right after an arithmetic operator, elsewhere the remainder
+        } else if (one_in(3)) {
             out += pick(kNumberTails);
             for (unsigned i = 0, n = below(5); i < n; ++i)
                 out += static_cast<char>('0' + below(10));

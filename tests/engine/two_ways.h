@@ -31,6 +31,18 @@ inline std::string bits_of(long double x) {
     return out;
 }
 
+// A text on one line: its line breaks written as "\\n".
+inline std::string one_line(const char* text) {
+    std::string out;
+    for (; *text; ++text) {
+        if (*text == '\n')
+            out += "\\n";
+        else
+            out += *text;
+    }
+    return out;
+}
+
 // What one evaluation of `text` shows, as one line per item; the variables too
 // unless `variables` is false.
 inline std::string observe(calculator& c, const std::string& text, bool variables = true) {
@@ -38,8 +50,9 @@ inline std::string observe(calculator& c, const std::string& text, bool variable
     const long double x = c.evaluate(text.c_str(), &integer);
     std::string out = "value " + bits_of(x) + "\ninteger " + std::to_string(integer) +
                       "\noptions " + std::to_string(c.options) + "\nhistory " +
-                      std::to_string(c.history_count) + "\nresult_text \"" + c.result_text +
-                      "\"\nerror_text \"" + c.error_text + "\"\n";
+                      std::to_string(c.history_count) + "\nresult_text \"" +
+                      one_line(c.result_text) + "\"\nerror_text \"" + one_line(c.error_text) +
+                      "\"\n";
     if (c.error_text[0]) out += "error_position " + std::to_string(c.error_position) + "\n";
     if (!variables) return out;
     c.for_each_variable([&](const char* name, long double v) {

@@ -83,4 +83,43 @@ TEST(ExplanationLines, HintsInCharacters) {
     EXPECT_TRUE(pemrix::PatternHints("a[b]c").empty());
 }
 
+// What colours the pattern box: the leaves and their styles, in order.
+TEST(ExplanationLines, LeafStylesColourThePattern) {
+    using pemrix::StyledSpan;
+    EXPECT_EQ(pemrix::LeafStyles(pemrix::PatternExplanation("^(a|\\.)*[b]$")),
+              (std::vector<StyledSpan>{{{0, 1}, LineStyle::Anchor},
+                                       {{1, 1}, LineStyle::Group},
+                                       {{2, 1}, LineStyle::Literal},
+                                       {{3, 1}, LineStyle::Operator},
+                                       {{4, 2}, LineStyle::Escape},
+                                       {{6, 1}, LineStyle::Group},
+                                       {{7, 1}, LineStyle::Operator},
+                                       {{8, 3}, LineStyle::Bracket},
+                                       {{11, 1}, LineStyle::Anchor}}));
+    // An empty alternative covers nothing; an error covers its character.
+    EXPECT_EQ(
+        pemrix::LeafStyles(pemrix::PatternExplanation("a|")),
+        (std::vector<StyledSpan>{{{0, 1}, LineStyle::Literal}, {{1, 1}, LineStyle::Operator}}));
+    EXPECT_EQ(pemrix::LeafStyles(pemrix::PatternExplanation("a)")),
+              (std::vector<StyledSpan>{{{0, 1}, LineStyle::Literal}, {{1, 1}, LineStyle::Error}}));
+}
+
+TEST(ExplanationLines, MatchingBrackets) {
+    const auto lines = pemrix::PatternExplanation("(a(b)[c])x");
+    EXPECT_EQ(pemrix::MatchingBracket(lines, 0), 8);
+    EXPECT_EQ(pemrix::MatchingBracket(lines, 8), 0);
+    EXPECT_EQ(pemrix::MatchingBracket(lines, 2), 4);
+    EXPECT_EQ(pemrix::MatchingBracket(lines, 4), 2);
+    EXPECT_EQ(pemrix::MatchingBracket(lines, 5), 7);
+    EXPECT_EQ(pemrix::MatchingBracket(lines, 7), 5);
+    EXPECT_EQ(pemrix::MatchingBracket(lines, 1), -1);
+    EXPECT_EQ(pemrix::MatchingBracket(lines, 9), -1);
+    // "[]]" is the set of ']': its brackets are the first and the last.
+    EXPECT_EQ(pemrix::MatchingBracket(pemrix::PatternExplanation("[]]"), 0), 2);
+    // Unclosed: no partner.
+    EXPECT_EQ(pemrix::MatchingBracket(pemrix::PatternExplanation("(a"), 0), -1);
+    EXPECT_EQ(pemrix::MatchingBracket(pemrix::PatternExplanation("x[ab"), 1), -1);
+    EXPECT_EQ(pemrix::MatchingBracket(pemrix::PatternExplanation("[b-a]"), 0), -1);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -91,6 +92,52 @@ TEST_F(HelpWindowTest, MissingPageShowsANotice) {
         EXPECT_EQ(w->browser()->toPlainText(), "Unable to open help file " + source);
         EXPECT_TRUE(w->isVisible());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A page taller than the window, with named places far down it.
+class HelpAnchorTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        QFile page(dir_.filePath("long.html"));
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+        QByteArray body = "<html><head><title>Long</title></head><body>";
+        for (int i = 0; i < 300; ++i) {
+            if (i == 150) body += "<h2><a name=\"middle\">middle</a></h2>";
+            if (i == 280) body += "<h2><a name=\"end\">end</a></h2>";
+            body += "<p>line " + QByteArray::number(i) + "</p>";
+        }
+        page.write(body + "</body></html>");
+    }
+    int Scrolled(help::window* w) const { return w->browser()->verticalScrollBar()->value(); }
+
+    QTemporaryDir dir_;
+    std::unique_ptr<QWidget> owner_ = std::make_unique<QWidget>();
+};
+
+TEST_F(HelpAnchorTest, OpensAtTheAnchorAndMovesToTheNextOne) {
+    const QString page = dir_.filePath("long.html");
+    help::window* w = help::show(owner_.get(), page, "middle");
+    const int middle = Scrolled(w);
+    EXPECT_GT(middle, 0);
+    // Without an anchor the page stays where it is.
+    EXPECT_EQ(help::show(owner_.get(), page), w);
+    EXPECT_EQ(Scrolled(w), middle);
+    help::show(owner_.get(), page, "end");
+    EXPECT_GT(Scrolled(w), middle);
+    help::show(owner_.get(), page, "middle");
+    EXPECT_EQ(Scrolled(w), middle);
+}
+
+TEST_F(HelpAnchorTest, ShownWithoutFocusItIsStillShown) {
+    help::window* w = help::show(owner_.get(), dir_.filePath("long.html"), {}, false);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(Scrolled(w), 0);
+    EXPECT_FALSE(w->testAttribute(Qt::WA_ShowWithoutActivating)) << "only for that showing";
 }
 
 }  // namespace

@@ -14,13 +14,14 @@ TEST(CatalogPages, EveryKnownNameHasARowWithItsAnchor) {
     const std::string rows =
         HtmlBuiltinFunctionRows() + HtmlPredefinedVariableRows() + HtmlWindowFunctionRows();
     for (const builtin_info& b : KnownNames())
-        EXPECT_NE(rows.find("<tr id=\"" + b.anchor + "\">"), std::string::npos) << b.name;
+        EXPECT_NE(rows.find("<tr><td class=\"c\" id=\"" + b.anchor + "\">"), std::string::npos)
+            << b.name;
     EXPECT_NE(HtmlBuiltinFunctionRows().find(
-                  "<tr id=\"fn-atan2\"><td class=\"c\">atan2(y, x)</td><td>angle of the point"),
+                  "<tr><td class=\"c\" id=\"fn-atan2\">atan2(y, x)</td><td>angle of the point"),
               std::string::npos);
     EXPECT_EQ(HtmlBuiltinFunctionRows().find("var-"), std::string::npos);
     EXPECT_EQ(HtmlPredefinedVariableRows().find("fn-"), std::string::npos);
-    EXPECT_NE(HtmlWindowFunctionRows().find("<tr id=\"fn-binwide\">"), std::string::npos);
+    EXPECT_NE(HtmlWindowFunctionRows().find("id=\"fn-binwide\""), std::string::npos);
 }
 
 TEST(CatalogPages, TextsAreEscapedForTheirFormat) {

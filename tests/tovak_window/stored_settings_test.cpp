@@ -151,4 +151,22 @@ TEST_F(StoredSettingsTest, SaveWritesThirtyEntriesTheInputAndTheIntegers) {
     EXPECT_EQ(StoredString("HIST01"), "");
 }
 
+TEST_F(StoredSettingsTest, CompletionIsOnUnlessStoredAsZero) {
+    EXPECT_TRUE(Load().completion) << "no key";
+    // Alone: the five integers' all-or-none does not touch it.
+    Store({{"Completion", 0}});
+    EXPECT_FALSE(Load().completion);
+    Store({{"Completion", 1}});
+    EXPECT_TRUE(Load().completion);
+
+    tovak::StoredSettings s;
+    s.completion = false;
+    ASSERT_TRUE(Save(s));
+    EXPECT_EQ(StoredInteger("Completion"), 0);
+    EXPECT_FALSE(Load().completion);
+    s.completion = true;
+    ASSERT_TRUE(Save(s));
+    EXPECT_EQ(StoredInteger("Completion"), 1);
+}
+
 }  // namespace

@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QRegularExpression>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -80,58 +79,60 @@ TEST_F(FormTest, BinwideFunctionSetsTheWidthOfThisRefreshsLines) {
     EXPECT_EQ(StoredInteger("BinWide"), 1);
 }
 
-// Closes the variables window once it is shown modally, keeping its lines and
-// position; counts how often it was shown.
-class VarsWindowCloser {
-  public:
-    explicit VarsWindowCloser(TVarsFrm* window) : window_(window) {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (!window_->isVisible() || !window_->isModal()) return;
-            ++shown;
-            lines = window_->VarsMemo->toPlainText().split(u'\n');
-            position = window_->pos();
-            QTest::keyClick(window_->VarsMemo, Qt::Key_Escape);
-        });
-        timer_.start();
-    }
-
-    int shown = 0;
-    QStringList lines;
-    QPoint position;
-
-  private:
-    TVarsFrm* window_;
-    QTimer timer_;
-};
+QStringList VarsLines(const TCalcForm& form) {
+    return form.VarsFrm->VarsMemo->toPlainText().split(u'\n');
+}
 
 TEST_F(FormTest, VarsFunctionListsTheVariablesFromInsideTheEvaluation) {
     Start();
     form().move(30, 40);
-    Type("x = 5; averyverylongname = 2.5; vars(0");
-    VarsWindowCloser closer(form().VarsFrm);
-    Type(")");
-    EXPECT_EQ(closer.shown, 1);
-    EXPECT_TRUE(closer.lines.contains("x          = 5"));
-    EXPECT_TRUE(closer.lines.contains("averyverylongname = 2.5"));
-    EXPECT_TRUE(closer.lines.contains("pi         = 3.1416"));
-    EXPECT_EQ(closer.position, QPoint(30, 40));
-    // The evaluation resumed after the window closed and yielded 0.
+    Type("x = 5; averyverylongname = 2.5; vars(0); x = 6");
+    ASSERT_TRUE(form().VarsFrm->isVisible());
+    // Beside the input line, which goes on taking keys.
+    EXPECT_FALSE(form().VarsFrm->isModal());
+    const QStringList lines = VarsLines(form());
+    EXPECT_TRUE(lines.contains("x          = 5")) << "as the call found it";
+    EXPECT_TRUE(lines.contains("averyverylongname = 2.5"));
+    EXPECT_TRUE(lines.contains("pi         = 3.1416"));
+    EXPECT_EQ(form().VarsFrm->pos(), QPoint(30, 40));
+    EXPECT_EQ(Input(), "x = 5; averyverylongname = 2.5; vars(0); x = 6");
+    EXPECT_TRUE(PaneLines().contains(IntegerLine(6)));
+
+    // Closed, it stays closed while the call stays in the input...
+    QTest::keyClick(form().VarsFrm->VarsMemo, Qt::Key_Escape);
     EXPECT_FALSE(form().VarsFrm->isVisible());
+    Type("+1");
+    EXPECT_FALSE(form().VarsFrm->isVisible());
+    // ...and opens again for a new call.
+    Retype("y = 3; vars(1)");
+    ASSERT_TRUE(form().VarsFrm->isVisible());
+    EXPECT_TRUE(VarsLines(form()).contains("y          = 3"));
     EXPECT_TRUE(form().isVisible());
-    EXPECT_TRUE(PaneLines().contains(IntegerLine(0)));
 }
 
 TEST_F(FormTest, ViewVariablesItemLeavesOutZeroes) {
     Start();
     Type("y = 7");
     Retype("y = 0");
-    VarsWindowCloser closer(form().VarsFrm);
     form().Variables1->trigger();
-    EXPECT_EQ(closer.shown, 1);
-    EXPECT_TRUE(closer.lines.filter(QRegularExpression("^y ")).isEmpty());
-    EXPECT_TRUE(closer.lines.contains("pi         = 3.1416"));
+    ASSERT_TRUE(form().VarsFrm->isVisible());
+    EXPECT_TRUE(VarsLines(form()).filter(QRegularExpression("^y ")).isEmpty());
+    EXPECT_TRUE(VarsLines(form()).contains("pi         = 3.1416"));
     EXPECT_TRUE(form().isVisible());
+}
+
+TEST_F(FormTest, StoredCallsOpenNoWindowAtStart) {
+    Store({}, {{"Str", "help(0)+vars(0)"}});
+    Start();
+    EXPECT_EQ(Input(), "help(0)+vars(0)");
+    EXPECT_TRUE(form().findChildren<help::window*>().isEmpty());
+    EXPECT_FALSE(form().VarsFrm->isVisible());
+    // A menu item's refresh changes no input: still nothing.
+    form().Item(tovak::MenuItem::Hex)->trigger();
+    EXPECT_TRUE(form().findChildren<help::window*>().isEmpty());
+    EXPECT_FALSE(form().VarsFrm->isVisible());
+    Type("+1");
+    EXPECT_TRUE(form().findChildren<help::window*>().isEmpty());
 }
 
 TEST_F(FormTest, F1AndTheHelpFunctionShowTheHelpPage) {
@@ -149,6 +150,19 @@ TEST_F(FormTest, F1AndTheHelpFunctionShowTheHelpPage) {
     EXPECT_TRUE(windows[0]->isVisible());
     EXPECT_EQ(form().findChildren<help::window*>().size(), 1);
     EXPECT_TRUE(PaneLines().contains(IntegerLine(0)));
+    // Typing on after the call neither brings the closed window back nor stops.
+    windows[0]->close();
+    Type("+12");
+    EXPECT_EQ(Input(), "help(0)+12");
+    EXPECT_FALSE(windows[0]->isVisible());
+    EXPECT_TRUE(PaneLines().contains(IntegerLine(12)));
+
+    // F1 in the variables window shows the same one help window.
+    form().Variables1->trigger();
+    QTest::keyClick(form().VarsFrm->VarsMemo, Qt::Key_F1);
+    EXPECT_TRUE(windows[0]->isVisible());
+    EXPECT_EQ(form().findChildren<help::window*>().size(), 1);
+    EXPECT_TRUE(form().VarsFrm->findChildren<help::window*>().isEmpty());
 }
 
 }  // namespace
