@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTreeView>
@@ -85,6 +86,9 @@ PemrixPanel::PemrixPanel(QWidget* parent)
     ReplacedView->setAccessibleName(tr("Whole text replaced"));
     ReplacedView->setReadOnly(true);
     ReplacedView->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    ReplacedView->viewport()->installEventFilter(this);
+    connect(ReplacedView->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &PemrixPanel::MarkReplacedInSight);
 
     addTab(MatchesView, tr("Matches"));
     addTab(ExplanationView, tr("Explanation"));
@@ -169,13 +173,26 @@ void PemrixPanel::ShowReplaced(const std::string& text,
                                const std::vector<pemrix::TextSpan>& stretches) {
     const QString shown = QString::fromStdString(text);
     if (ReplacedView->toPlainText() != shown) ReplacedView->setPlainText(shown);
+    stretches_ = stretches;
+    MarkReplacedInSight();
+}
+
+// Thousands of marks cost the view's layout more than all the rest: only the
+// stretches in sight are marked, again whenever the view scrolls or resizes.
+void PemrixPanel::MarkReplacedInSight() {
+    const QWidget* viewport = ReplacedView->viewport();
+    const int first = ReplacedView->cursorForPosition(QPoint(0, 0)).position();
+    const int last =
+        ReplacedView->cursorForPosition(QPoint(viewport->width(), viewport->height())).position();
     // The stretches count characters; the document counts UTF-16 units.
-    QList<QTextEdit::ExtraSelection> marks;
-    const pemrix::BoxText characters(shown);
+    const pemrix::BoxText characters(ReplacedView->toPlainText());
     const QTextCharFormat format = pemrix::MarkCharFormat(pemrix::MatchShade(1));
-    for (const pemrix::TextSpan& s : stretches) {
+    QList<QTextEdit::ExtraSelection> marks;
+    for (const pemrix::TextSpan& s : stretches_) {
         if (s.length == 0) continue;
         const QTextLayout::FormatRange range = pemrix::RangeOf(characters, s, format);
+        if (range.start > last) break;
+        if (range.start + range.length < first) continue;
         QTextCursor cursor(ReplacedView->document());
         cursor.setPosition(range.start);
         cursor.setPosition(range.start + range.length, QTextCursor::KeepAnchor);
@@ -189,6 +206,8 @@ bool PemrixPanel::eventFilter(QObject* watched, QEvent* event) {
         pointed_ = -1;
         MarkLine();
     }
+    if (watched == ReplacedView->viewport() && event->type() == QEvent::Resize)
+        MarkReplacedInSight();
     if (watched == ExplanationView &&
         (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
         MarkLine();

@@ -73,9 +73,11 @@ class PemrixPanel : public QTabWidget {
 
   private:
     void MarkLine();
+    void MarkReplacedInSight();
 
     MatchListModel* matches_;
     std::vector<pemrix::ExplanationLine> lines_;
-    std::vector<QTreeWidgetItem*> items_;  // one per line
-    int pointed_ = -1;                     // the line under the pointer
+    std::vector<QTreeWidgetItem*> items_;      // one per line
+    int pointed_ = -1;                         // the line under the pointer
+    std::vector<pemrix::TextSpan> stretches_;  // replaced, in the Replaced view
 };

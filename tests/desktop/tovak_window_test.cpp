@@ -157,7 +157,7 @@ TEST_F(TovakWindow, VariablesWindowIsAFixedDialogWithHelpOnF1) {
         return !IsMainTitle(title) && title != "Vars";
     });
     ASSERT_NE(help, 0u) << "F1 in the variables window opens the help";
-    // The help takes keys while the modal window is open: Esc closes it.
+    // The help takes keys while the variables window is open: Esc closes it.
     ASSERT_TRUE(Activate(display(), help));
     PressKeysym(display(), XK_Escape);
     EXPECT_TRUE(WaitUntil([&] { return WindowsOf(display(), run().pid()).size() == 2; }));
@@ -211,7 +211,7 @@ TEST_F(TovakWindow, StopSignalsCloseTheWindowAndSaveTheHistory) {
         EXPECT_EQ(Stored("HIST00"), input);
         EXPECT_EQ(Stored("Str"), input);
     }
-    // With the modal variables window open, too.
+    // With the variables window open, too.
     const XWindow window = StartTovak();
     ASSERT_NE(window, 0u) << run().StandardError();
     TypeText(display(), "vars(0)");

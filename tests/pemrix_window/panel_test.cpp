@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -230,6 +231,18 @@ TEST_F(FormTest, ReplacedViewShowsTheWholeTextReplaced) {
     Key(Qt::Key_3, Qt::ControlModifier);
     EXPECT_EQ(form().Panel->ReplacedView->toPlainText(), "a<1>b<22>c");
     EXPECT_EQ(form().Panel->ReplacedView->extraSelections().size(), 2);
+    // A long text: the stretches in sight are marked, also after scrolling.
+    QString source;
+    for (int i = 0; i < 1000; ++i) source += "x1 ";
+    Paste(form().CBSrc, source);
+    QPlainTextEdit* view = form().Panel->ReplacedView;
+    ASSERT_EQ(view->toPlainText().count("<1>"), 1000);
+    EXPECT_GT(PixelsOf(view->viewport(), pemrix::MatchShade(1)), 0);
+    EXPECT_LT(view->extraSelections().size(), 1000);
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    EXPECT_GT(PixelsOf(view->viewport(), pemrix::MatchShade(1)), 0);
+    EXPECT_GT(view->extraSelections().back().cursor.position(), view->toPlainText().size() - 50);
+    Paste(form().CBSrc, "a1b22c");
     EXPECT_GT(PixelsOf(form().Panel->ReplacedView->viewport(), pemrix::MatchShade(1)), 0);
     Retype(form().CBExpr, "z");
     EXPECT_EQ(form().Panel->ReplacedView->toPlainText(), "") << "no match, nothing replaced";
@@ -312,6 +325,33 @@ TEST_F(FormTest, MarksFollowTheSourceInSight) {
         EXPECT_GT(PixelsOf(form().CBSrc, pemrix::MatchShade(1)), 50);
         EXPECT_GT(PixelsOf(form().CBSrc, pemrix::MatchShade(2)), 50);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Every kind of piece reads on the box's background of a light and of a dark
+// palette; the marks bring their own dark text on their light backgrounds.
+TEST(PatternColours, ReadableOnLightAndDarkPalettes) {
+    using pemrix::LineStyle;
+    for (const QRgb base : {0xffffffu, 0xf6f5f4u, 0x1e1e1eu, 0x2a2a2au}) {
+        QPalette palette;
+        palette.setColor(QPalette::Base, QColor(base));
+        for (LineStyle style : {LineStyle::Group, LineStyle::Bracket, LineStyle::Operator,
+                                LineStyle::Escape, LineStyle::Anchor, LineStyle::Wildcard}) {
+            SCOPED_TRACE(testing::Message() << std::hex << base << " style " << int(style));
+            const QTextCharFormat format =
+                pemrix::PieceFormat(pemrix::BoxText("x"), {0, 1}, style, palette).format;
+            ASSERT_TRUE(format.hasProperty(QTextFormat::ForegroundBrush));
+            EXPECT_GE(pemrix::ContrastRatio(format.foreground().color().rgb() & 0xffffff,
+                                            base & 0xffffff),
+                      pemrix::kTextContrast);
+        }
+    }
+    for (const QColor& mark : {pemrix::MatchShade(1), pemrix::MatchShade(2), pemrix::PointedMark(),
+                               pemrix::GroupColour(0), pemrix::GroupColour(5)})
+        EXPECT_GE(pemrix::ContrastRatio(0x000000, mark.rgb() & 0xffffff), pemrix::kTextContrast);
 }
 
 }  // namespace

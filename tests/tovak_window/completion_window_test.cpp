@@ -2,7 +2,10 @@
 // name, and the check that turns them off.
 #include <QApplication>
 #include <QListWidget>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTimer>
 
 #include "apps/tovak/completion_popup.h"
 #include "form_fixture.h"
@@ -107,6 +110,21 @@ TEST_F(FormTest, ClickingARowTakesIt) {
 TEST_F(FormTest, CompletionCheckTurnsListAndSignatureOffForLater) {
     Start();
     ASSERT_TRUE(form().Completion->isChecked());
+    // The check stands in the input line's context menu, below the editing items.
+    QList<QAction*> items;
+    QTimer::singleShot(0, [&items] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        items = menu->actions();
+        menu->close();
+    });
+    QLineEdit* edit = form().CBStr->lineEdit();
+    emit edit->customContextMenuRequested(edit->rect().center());
+    ASSERT_FALSE(items.isEmpty());
+    EXPECT_EQ(items.back(), form().Completion);
+    EXPECT_EQ(form().Completion->text(), "Name &completion");
+    EXPECT_TRUE(form().Completion->isCheckable());
+
     form().Completion->trigger();
     Type("atan2(1, ");
     EXPECT_FALSE(form().CompletionList->isVisible());
@@ -129,7 +147,19 @@ TEST_F(FormTest, F1OnABuiltInNameOpensTheHelpAtItsEntry) {
     const QList<help::window*> windows = form().findChildren<help::window*>();
     ASSERT_EQ(windows.size(), 1);
     EXPECT_TRUE(windows[0]->isVisible());
-    EXPECT_EQ(windows[0]->browser()->source().fragment(), "fn-swg");
+    QTextBrowser* browser = windows[0]->browser();
+    EXPECT_EQ(browser->source().fragment(), "fn-swg");
+    // Scrolled so that swg's entry stands at the top.
+    EXPECT_GT(browser->verticalScrollBar()->value(), 0);
+    const QString top = browser->cursorForPosition(QPoint(4, 4)).block().text();
+    EXPECT_TRUE(top.contains("swg")) << top.toStdString();
+
+    // Elsewhere in the input F1 opens the help as it stands.
+    form().CBStr->lineEdit()->setCursorPosition(8);  // on the argument
+    const int scrolled = browser->verticalScrollBar()->value();
+    Press(Qt::Key_F1);
+    EXPECT_EQ(browser->verticalScrollBar()->value(), scrolled);
+    EXPECT_EQ(form().findChildren<help::window*>().size(), 1);
 }
 
 }  // namespace
