@@ -427,6 +427,11 @@ bool TPemrixFrm::FormClose() {
 }
 
 void TPemrixFrm::FormDestroy() {
+    // The children outlive this object's own part while QWidget deletes them;
+    // what they signal then (a focus lost) must not reach it.
+    for (QObject* sender : {static_cast<QObject*>(Panel), static_cast<QObject*>(CBSrc->lineEdit()),
+                            static_cast<QObject*>(CBExpr->lineEdit())})
+        sender->disconnect(this);
     calc_.reset();
     // Once more, as the window last stood, where the closing save went; quietly,
     // as the user has been asked already. A window never shown, or closed
