@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -57,6 +58,16 @@ namespace {
 // The panel's height in lines of text.
 constexpr int kPanelLines = 12;
 
+// A text with no place to break a line between words is broken anywhere in
+// either mode; saying so spares the layout a search to the end of the one long
+// word on every line it makes (11 ms for 12,000 characters).
+QTextOption::WrapMode WrapModeFor(const QString& text) {
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    const qsizetype next = breaks.toNextBoundary();
+    const bool unbroken = next < 0 || next >= text.size();
+    return unbroken ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+}
+
 }  // namespace
 
 PemrixPanel::PemrixPanel(QWidget* parent)
@@ -85,7 +96,11 @@ PemrixPanel::PemrixPanel(QWidget* parent)
     ReplacedView->setObjectName(QStringLiteral("Replaced"));
     ReplacedView->setAccessibleName(tr("Whole text replaced"));
     ReplacedView->setReadOnly(true);
+    ReplacedView->setUndoRedoEnabled(false);
     ReplacedView->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // A scroll bar that came and went with the text's length would narrow the
+    // view and lay the whole text out again at the new width.
+    ReplacedView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ReplacedView->viewport()->installEventFilter(this);
     connect(ReplacedView->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &PemrixPanel::MarkReplacedInSight);
@@ -171,8 +186,26 @@ int PemrixPanel::ChosenLine() const {
 
 void PemrixPanel::ShowReplaced(const std::string& text,
                                const std::vector<pemrix::TextSpan>& stretches) {
-    const QString shown = QString::fromStdString(text);
-    if (ReplacedView->toPlainText() != shown) ReplacedView->setPlainText(shown);
+    QString shown = QString::fromStdString(text);
+    if (shown != replaced_) {
+        stretches_.clear();  // no marks while the view scrolls through the change
+        // The view's layout lays a block out twice when a change keeps the
+        // number of blocks, once when the number changes: passing through a
+        // text of two empty blocks lays the long replaced text out once.
+        // The whole text is chosen by its positions: moving to its end would
+        // lay it out.
+        QTextCursor cursor(ReplacedView->document());
+        cursor.setPosition(static_cast<int>(replaced_.size()), QTextCursor::KeepAnchor);
+        cursor.insertText(QStringLiteral("\n"));
+        // Set while the view holds next to nothing: a new mode lays all out again.
+        const QTextOption::WrapMode wrap = WrapModeFor(shown);
+        if (ReplacedView->wordWrapMode() != wrap) ReplacedView->setWordWrapMode(wrap);
+        cursor.setPosition(0);
+        cursor.setPosition(1, QTextCursor::KeepAnchor);
+        cursor.insertText(shown);
+        ReplacedView->moveCursor(QTextCursor::Start);
+        replaced_ = std::move(shown);
+    }
     stretches_ = stretches;
     MarkReplacedInSight();
 }
@@ -185,18 +218,27 @@ void PemrixPanel::MarkReplacedInSight() {
     const int last =
         ReplacedView->cursorForPosition(QPoint(viewport->width(), viewport->height())).position();
     // The stretches count characters; the document counts UTF-16 units.
-    const pemrix::BoxText characters(ReplacedView->toPlainText());
+    const pemrix::BoxText characters(replaced_);
     const QTextCharFormat format = pemrix::MarkCharFormat(pemrix::MatchShade(1));
-    QList<QTextEdit::ExtraSelection> marks;
+    // Touching stretches make one mark: the same colours, far fewer for the
+    // view to place.
+    std::vector<std::pair<int, int>> spans;  // start and end, UTF-16 units
     for (const pemrix::TextSpan& s : stretches_) {
         if (s.length == 0) continue;
         const QTextLayout::FormatRange range = pemrix::RangeOf(characters, s, format);
         if (range.start > last) break;
         if (range.start + range.length < first) continue;
+        if (!spans.empty() && spans.back().second == range.start)
+            spans.back().second = range.start + range.length;
+        else
+            spans.emplace_back(range.start, range.start + range.length);
+    }
+    QList<QTextEdit::ExtraSelection> marks;
+    for (const auto& [start, end] : spans) {
         QTextCursor cursor(ReplacedView->document());
-        cursor.setPosition(range.start);
-        cursor.setPosition(range.start + range.length, QTextCursor::KeepAnchor);
-        marks.append({cursor, range.format});
+        cursor.setPosition(start);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        marks.append({cursor, format});
     }
     ReplacedView->setExtraSelections(marks);
 }

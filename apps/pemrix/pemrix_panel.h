@@ -80,4 +80,5 @@ class PemrixPanel : public QTabWidget {
     std::vector<QTreeWidgetItem*> items_;      // one per line
     int pointed_ = -1;                         // the line under the pointer
     std::vector<pemrix::TextSpan> stretches_;  // replaced, in the Replaced view
+    QString replaced_;                         // the Replaced view's text
 };

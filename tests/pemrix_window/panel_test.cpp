@@ -7,6 +7,8 @@
 #include <QClipboard>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -246,6 +248,47 @@ TEST_F(FormTest, ReplacedViewShowsTheWholeTextReplaced) {
     EXPECT_GT(PixelsOf(form().Panel->ReplacedView->viewport(), pemrix::MatchShade(1)), 0);
     Retype(form().CBExpr, "z");
     EXPECT_EQ(form().Panel->ReplacedView->toPlainText(), "") << "no match, nothing replaced";
+}
+
+// Where each line of the Replaced view starts, in the document's units.
+std::vector<int> LineStarts(QPlainTextEdit* view) {
+    std::vector<int> starts;
+    for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
+        view->document()->documentLayout()->blockBoundingRect(block);  // laid out
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i)
+            starts.push_back(block.position() + layout->lineAt(i).textStart());
+    }
+    return starts;
+}
+
+TEST_F(FormTest, ReplacedViewWrapsLongTextsAtWordsOrElseAnywhere) {
+    Start();
+    Key(Qt::Key_3, Qt::ControlModifier);
+    Retype(form().CBExpr, "[0-9]");
+    Retype(form().CBReplace, "<&>");
+    QPlainTextEdit* view = form().Panel->ReplacedView;
+    // One long word, then words: the lines are those of the usual wrapping.
+    for (const QString& source : {QString("1").repeated(600), QString("12 ").repeated(200)}) {
+        Paste(form().CBSrc, source);
+        const std::vector<int> shown = LineStarts(view);
+        ASSERT_GT(shown.size(), 3u) << source.left(10).toStdString();
+        const QTextOption::WrapMode mode = view->wordWrapMode();
+        view->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        EXPECT_EQ(LineStarts(view), shown) << source.left(10).toStdString();
+        view->setWordWrapMode(mode);
+    }
+    const QString text = view->toPlainText();
+    for (const int start : LineStarts(view))
+        if (start > 0) {
+            EXPECT_EQ(text[start - 1], u' ') << "a line of words starts at " << start;
+        }
+    // Touching stretches are marked as one.
+    Paste(form().CBSrc, "a12b");
+    ASSERT_EQ(view->toPlainText(), "a<1><2>b");
+    ASSERT_EQ(view->extraSelections().size(), 1);
+    EXPECT_EQ(view->extraSelections()[0].cursor.selectionStart(), 1);
+    EXPECT_EQ(view->extraSelections()[0].cursor.selectionEnd(), 7);
 }
 
 TEST_F(FormTest, PatternPiecesAreColouredAndTheAnsweringBracketMarked) {
