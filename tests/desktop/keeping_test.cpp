@@ -132,7 +132,8 @@ TEST_F(Keeping, PemrixMatchInALongSourceIsShown) {
     EXPECT_TRUE(WaitUntil([&] {
         area = AreaOf(Screenshot(display(), window), wholeMatch);
         return area.height() > 60;  // in the box, and the caption rows below
-    })) << "coloured area " << area.height() << " high";
+    })) << "coloured area "
+        << area.height() << " high";
     const QImage shot = Screenshot(display(), window);
     QDir().mkpath(QStringLiteral(SCREENSHOT_DIR));
     shot.save(QStringLiteral(SCREENSHOT_DIR "/pemrix-desktop-long-source.png"));

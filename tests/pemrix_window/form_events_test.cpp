@@ -242,15 +242,6 @@ TEST_F(FormTest, RowValuesStayOnTheirLineAndInsideTheWindow) {
     EXPECT_GT(Value(1).size(), shownBefore);
 }
 
-// How many pixels of a widget's rendering have exactly this colour.
-int PixelsOf(QWidget* widget, const QColor& colour) {
-    const QImage image = widget->grab().toImage();
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == colour;
-    return count;
-}
-
 TEST_F(FormTest, TheMatchAndItsGroupsAreColouredInTheSource) {
     Start();
     Retype(form().CBSrc, "xx ab cd yy");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,9 @@
 // Readable QStrings in failure messages.
 void PrintTo(const QString& text, std::ostream* out);
 void PrintTo(const QStringList& texts, std::ostream* out);
+
+// How many pixels of a widget's rendering have exactly this colour.
+int PixelsOf(QWidget* widget, const QColor& colour);
 
 class FormTest : public ::testing::Test {
   protected:

@@ -8,14 +8,6 @@
 
 namespace {
 
-int PixelsOf(QWidget* widget, const QColor& colour) {
-    const QImage image = widget->grab().toImage();
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == colour;
-    return count;
-}
-
 // Characters past the 4095 that the results use are kept in the box, struck
 // out, and the box says how many take no part; at 4095 nothing is said.
 TEST_F(FormTest, CharactersPastTheLimitAreMarkedAndCounted) {

@@ -154,15 +154,6 @@ TEST_F(FormTest, BoxesAndValuesAreNamedByTheirCaptions) {
 
 namespace {
 
-// The count of pixels of exactly this colour in a widget's rendering.
-int PixelsOf(QWidget* widget, const QColor& colour) {
-    const QImage image = widget->grab().toImage();
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == colour;
-    return count;
-}
-
 QString Cell(const QAbstractItemModel* model, int row, int column) {
     return model->data(model->index(row, column)).toString();
 }

@@ -1,8 +1,8 @@
 // What both programs share for saving what the user typed: the merge of two
 // windows' histories, the lock around read-merge-write, the fallback file, and
 // the closing save when the program is told to stop.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <unistd.h>
 
