@@ -1,5 +1,7 @@
 #include "apps/pemrix/pemrix_panel.h"
 
+#include <algorithm>
+
 #include <QAbstractTableModel>
 #include <QEvent>
 #include <QHeaderView>
@@ -60,11 +62,14 @@ constexpr int kPanelLines = 12;
 
 // A text with no place to break a line between words is broken anywhere in
 // either mode; saying so spares the layout a search to the end of the one long
-// word on every line it makes (11 ms for 12,000 characters).
+// word on every line it makes (11 ms for 12,000 characters). The layout breaks
+// where Unicode line breaking allows and after any white space.
 QTextOption::WrapMode WrapModeFor(const QString& text) {
     QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
     const qsizetype next = breaks.toNextBoundary();
-    const bool unbroken = next < 0 || next >= text.size();
+    const bool unbroken =
+        (next < 0 || next >= text.size()) &&
+        std::none_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
     return unbroken ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
 }
 

@@ -260,7 +260,8 @@ TEST_F(FormTest, ReplacedViewWrapsLongTextsAtWordsOrElseAnywhere) {
     Retype(form().CBReplace, "<&>");
     QPlainTextEdit* view = form().Panel->ReplacedView;
     // One long word, then words: the lines are those of the usual wrapping.
-    for (const QString& source : {QString("1").repeated(600), QString("12 ").repeated(200)}) {
+    for (const QString& source :
+         {QString("1").repeated(600), QString("1 22 333 4444 ").repeated(60)}) {
         Paste(form().CBSrc, source);
         const std::vector<int> shown = LineStarts(view);
         ASSERT_GT(shown.size(), 3u) << source.left(10).toStdString();
