@@ -21,7 +21,7 @@ constexpr ClassEscape kClassEscapes[] = {
     {'w', "a word character", "[A-Za-z0-9_]"},
     {'W', "a non-word character", "[^A-Za-z0-9_]"},
     {'s', "white space",
-     "( |\\t|\\n|\\r) (inside brackets type a tab itself: \\t is two characters there)"},
+     R"(( |\t|\n|\r) (inside brackets type a tab itself: \t is two characters there))"},
     {'S', "anything but white space", "[^ ] with a tab typed inside the brackets"},
 };
 
