@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/char_classes.h"
 #include "platform/codepage.h"
 
 namespace ini_text {
@@ -31,13 +32,6 @@ std::string_view first_characters(std::string_view utf8, std::size_t max_charact
         if (count++ == max_characters) return utf8.substr(0, i);
     }
     return utf8;
-}
-
-int hex_digit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
 }
 
 std::string escape(std::string_view utf8) {
@@ -91,8 +85,8 @@ std::string unescape(std::string_view escaped) {
                 ++i;
                 break;
             case 'x': {
-                const int high = i + 2 < escaped.size() ? hex_digit(escaped[i + 2]) : -1;
-                const int low = i + 3 < escaped.size() ? hex_digit(escaped[i + 3]) : -1;
+                const int high = i + 2 < escaped.size() ? hex_value(escaped[i + 2]) : -1;
+                const int low = i + 3 < escaped.size() ? hex_value(escaped[i + 3]) : -1;
                 if (high < 0 || low < 0) {
                     out += c;
                     break;

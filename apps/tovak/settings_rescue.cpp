@@ -6,6 +6,8 @@
 #include <iterator>
 #include <map>
 
+#include "engine/char_classes.h"
+
 namespace tovak {
 namespace {
 
@@ -50,13 +52,6 @@ void AppendUtf8(std::string& out, unsigned code) {
     }
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 // One value as the store reads it, commas kept; false when it cannot be read.
 bool DecodeValue(std::string_view raw, std::string& out, bool& damaged) {
     if (raw.starts_with("@@")) {
@@ -88,8 +83,8 @@ bool DecodeValue(std::string_view raw, std::string& out, bool& damaged) {
             case 'x': {
                 unsigned code = 0;
                 int digits = 0;
-                while (digits < 4 && i + 1 < raw.size() && HexDigit(raw[i + 1]) >= 0) {
-                    code = code * 16 + static_cast<unsigned>(HexDigit(raw[++i]));
+                while (digits < 4 && i + 1 < raw.size() && hex_value(raw[i + 1]) >= 0) {
+                    code = code * 16 + static_cast<unsigned>(hex_value(raw[++i]));
                     ++digits;
                 }
                 AppendUtf8(out, code);
