@@ -46,6 +46,16 @@ std::string Describe(const Rect& r) {
 
 class Keeping : public DesktopTest {
   protected:
+    // The window manager's frame of the window comes to lie wholly on a screen
+    // of this size.
+    void ExpectFrameOnScreen(XWindow window, int width, int height) {
+        Rect frame;
+        EXPECT_TRUE(WaitUntil([&] {
+            frame = FrameRect(display(), window);
+            return OnScreen(frame, width, height);
+        })) << Describe(frame);
+    }
+
     void SetUp() override {
         DesktopTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
@@ -253,11 +263,7 @@ TEST_F(Keeping, TovakKeptFarOffTheScreenOpensOnIt) {
     std::unique_ptr<ProgramRun> run;
     const XWindow window = Open(run, TOVAK_PROGRAM);
     ASSERT_NE(window, 0u) << run->StandardError();
-    Rect frame;
-    EXPECT_TRUE(WaitUntil([&] {
-        frame = FrameRect(display(), window);
-        return OnScreen(frame, 1280, 1024);
-    })) << Describe(frame);
+    ExpectFrameOnScreen(window, 1280, 1024);
     ASSERT_EQ(Close(*run, window), 0);
 }
 
@@ -271,11 +277,7 @@ TEST_F(SmallScreen, PemrixFirstStartShowsEveryRow) {
     std::unique_ptr<ProgramRun> run;
     const XWindow window = OpenPemrix(run);
     ASSERT_NE(window, 0u) << run->StandardError();
-    Rect frame;
-    EXPECT_TRUE(WaitUntil([&] {
-        frame = FrameRect(display(), window);
-        return OnScreen(frame, 1024, 600);
-    })) << Describe(frame);
+    ExpectFrameOnScreen(window, 1024, 600);
     ASSERT_EQ(Close(*run, window), 0);
 }
 
@@ -285,11 +287,7 @@ TEST_F(SmallScreen, PemrixKeptFarOffTheScreenOpensOnIt) {
     std::unique_ptr<ProgramRun> run;
     const XWindow window = OpenPemrix(run);
     ASSERT_NE(window, 0u) << run->StandardError();
-    Rect frame;
-    EXPECT_TRUE(WaitUntil([&] {
-        frame = FrameRect(display(), window);
-        return OnScreen(frame, 1024, 600);
-    })) << Describe(frame);
+    ExpectFrameOnScreen(window, 1024, 600);
     ASSERT_EQ(Close(*run, window), 0);
 }
 
@@ -303,11 +301,7 @@ TEST_F(DoubleScale, PemrixFirstStartShowsEveryRow) {
     std::unique_ptr<ProgramRun> run;
     const XWindow window = OpenPemrix(run, false, {"QT_SCALE_FACTOR=2"});
     ASSERT_NE(window, 0u) << run->StandardError();
-    Rect frame;
-    EXPECT_TRUE(WaitUntil([&] {
-        frame = FrameRect(display(), window);
-        return OnScreen(frame, 1600, 1000);
-    })) << Describe(frame);
+    ExpectFrameOnScreen(window, 1600, 1000);
     ASSERT_EQ(Close(*run, window), 0);
 }
 
